@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Builds the Windows program, its tests and its packages (tools/build-windows.sh), then on a
+# private X server and in a fresh Wine prefix:
+#   1. runs the Windows build of the test suite under Wine (CTest runs each test through wine);
+#   2. installs the setup program silently, starts the installed game, finds the stock's top
+#      card (the first back) pixel for pixel on screen, presses "&New Back" by its access key,
+#      starts the game again and finds the next back, and uninstalls silently, checking that
+#      the player's setting stays;
+#   3. prints start-up times under Wine, the game against a bare Qt window built the same way.
+# Ends with one line "N passed, N failed", and the status of the suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+started=$SECONDS
+bash tools/build-windows.sh
+build_seconds=$((SECONDS - started))
+bash tools/setup-debian.sh xvfb xauth openbox x11-apps xdotool python3
+
+build=$source_dir/build-windows
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+work=$(mktemp -d)
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEARCH=win64 XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    kill "${window_manager:-}" "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+until [[ -s $work/display ]]; do sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+openbox >/dev/null 2>&1 &
+window_manager=$!
+wineboot --init >/dev/null 2>&1
+wineserver -w
+
+passed=0
+failed=0
+pass() { echo "PASS: $1"; passed=$((passed + 1)); }
+fail() { echo "FAIL: $1"; failed=$((failed + 1)); }
+check() { # check DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+echo "== The test suite under Wine"
+suite_status=0
+ctest --preset windows 2>&1 | tee "$work/ctest.log" || suite_status=$?
+read -r suite_failed suite_total < <(sed -n \
+    's/^[0-9]*% tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\)$/\1 \2/p' \
+    "$work/ctest.log")
+passed=$((passed + ${suite_total:-0} - ${suite_failed:-0}))
+failed=$((failed + ${suite_failed:-1}))
+
+echo "== The setup program, the installed game and the uninstaller"
+# Windows paths of the player's folders, as Unix paths.
+unix_path() { winepath -u "$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')"; }
+install_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Zorvane
+start_menu=$(unix_path '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvane'
+settings_key='HKCU\Software\Zorvane\PokerSetting'
+registry_value() { # registry_value KEY NAME: the data, or nothing
+    wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v name="$2" '$1 == name { print $3 }'
+}
+
+wine "$build/Zorvane-$version-setup.exe" /S
+wineserver -w
+check "installed per user: the program and the manual" \
+    test -f "$install_dir/zorvane.exe" -a -f "$install_dir/manual/index.html"
+check "installed: the licences" test -f "$install_dir/LICENSE.txt" -a -f "$install_dir/THIRD-PARTY.txt"
+check "a Start-menu shortcut" test -f "$start_menu/Zorvane.lnk"
+check "an entry in Apps & features" \
+    test "$(registry_value "$uninstall_key" QuietUninstallString)" != ""
+
+# Starts the installed game, waits for its window and prints the window's id.
+start_game() {
+    (cd "$install_dir" && exec wine zorvane.exe >/dev/null 2>&1) &
+    xdotool search --sync --onlyvisible --name "^Zorvane 1\.2\$" | head -n1
+}
+# Closes the game as a player would, and waits until its window is gone.
+stop_game() {
+    xdotool key --window "$1" alt+F4 2>/dev/null || true
+    for _ in $(seq 40); do
+        xdotool search --onlyvisible --name "^Zorvane 1\.2\$" >/dev/null || return 0
+        sleep 0.5
+    done
+}
+# Whether the screen shows the back whole, within a few seconds.
+shows_back() {
+    for _ in $(seq 20); do
+        xwd -root -silent >"$work/screen.xwd"
+        python3 tests/support/find_back.py "$work/screen.xwd" "$build/sheets/backs.rgb32" "$1" &&
+            return 0
+        sleep 0.5
+    done
+    return 1
+}
+
+window=$(start_game)
+check "the installed game shows the first back on a fresh system" shows_back 0
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+n
+check "\"&New Back\" by its access key shows the next back" shows_back 1
+check "the back is saved for the player" test "$(registry_value "$settings_key" Card_Back)" = 1
+stop_game "$window"
+window=$(start_game)
+check "the restarted game shows the saved back" shows_back 1
+stop_game "$window"
+
+wine "$install_dir/uninstall.exe" /S
+for _ in $(seq 60); do [[ -e $install_dir ]] || break; sleep 0.5; done
+wineserver -w
+check "uninstalled: the program folder is gone" test ! -e "$install_dir"
+check "uninstalled: the shortcut is gone" test ! -e "$start_menu/Zorvane.lnk"
+check "uninstalled: the entry is gone" test "$(registry_value "$uninstall_key" DisplayName)" = ""
+check "uninstalled: the player's card back stays" \
+    test "$(registry_value "$settings_key" Card_Back)" = 1
+
+echo "== Start-up under Wine: exec to the first paint of the board, median of 5 runs"
+# ms from exec to the first "paint" line of the paint probe.
+startup_ms() {
+    local start log=$work/probe.log
+    start=$(date +%s%N)
+    ZORVANE_PAINT_PROBE=1 wine "$1" 2>"$log" >/dev/null &
+    local pid=$!
+    for _ in $(seq 600); do grep -q '^paint ' "$log" && break; sleep 0.05; done
+    awk -v start="$start" '$1 == "paint" { printf "%d\n", ($2 - start) / 1e6; exit }' "$log"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+wineserver -p # stays up between the runs, as Windows does
+startup_ms "$build/zorvane.exe" >/dev/null # warm the caches
+for name in bare game; do : >"$work/$name.ms"; done
+for _ in 1 2 3 4 5; do
+    startup_ms "$build/bench/minimal_window.exe" >>"$work/bare.ms"
+    startup_ms "$build/zorvane.exe" >>"$work/game.ms"
+done
+bare=$(median <"$work/bare.ms")
+game=$(median <"$work/game.ms")
+echo "bare Qt window: $bare ms, zorvane.exe: $game ms, ratio $(awk -v g="$game" -v b="$bare" \
+    'BEGIN { printf "%.2f", g / b }')"
+echo "sizes: zorvane.exe $(stat -c %s "$build/zorvane.exe") bytes," \
+    "bare Qt window $(stat -c %s "$build/bench/minimal_window.exe") bytes," \
+    "setup $(stat -c %s "$build/Zorvane-$version-setup.exe") bytes," \
+    "zip $(stat -c %s "$build/Zorvane-$version-windows.zip") bytes"
+echo "build: $build_seconds s; everything: $((SECONDS - started)) s"
+
+echo "$passed passed, $failed failed"
+[[ $suite_status -eq 0 && $failed -eq 0 ]]
