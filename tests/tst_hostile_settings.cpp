@@ -2,10 +2,13 @@
 #include "settings/eNew.h"
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -37,6 +40,31 @@ public:
 private:
     rlimit previous_{};
 };
+
+// Runs one case of this program again as the unprivileged user "nobody", for what root would
+// not see. A copy of the program is run: the build folder may lie where nobody cannot reach.
+QString runAsNobody(const char* testCase) {
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("tst_hostile_settings"));
+    QFile::copy(QCoreApplication::applicationFilePath(), copy);
+    const auto readAndRun = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QFile::setPermissions(folder.path(), readAndRun);
+    QFile::setPermissions(copy, readAndRun);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                 QStringLiteral("--clear-groups"), copy, QString::fromLatin1(testCase)});
+    if (!child.waitForFinished(60000))
+        return QStringLiteral("setpriv did not run the case: ") + child.errorString();
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    const QString passed = QStringLiteral("PASS   : HostileSettingsTest::%1()").arg(testCase);
+    return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                   output.contains(passed)
+               ? QString()
+               : output;
+}
 
 QByteArray randomBytes(int count, quint32 seed) {
     QRandomGenerator generator(seed);
@@ -155,8 +183,11 @@ void HostileSettingsTest::failedWriteKeepsTheOldFile() {
 }
 
 void HostileSettingsTest::unreadableFile() {
-    if (geteuid() == 0)
-        QSKIP("root reads every file");
+    if (geteuid() == 0) { // root reads every file
+        const QString failure = runAsNobody("unreadableFile");
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        return;
+    }
     testing::ConfigHome config;
     config.writeSettingsFile(kSavedTwo);
     QFile::setPermissions(config.settingsFile(), QFileDevice::Permissions());

@@ -188,7 +188,7 @@ void LinksTest::onlyALeftClickOnTheHoveredLabelOpens() {
 void LinksTest::helpFindsTheManualFromTheProgramFolder_data() {
     QTest::addColumn<QStringList>("pages"); // under a prefix whose program folder is games/
     QTest::addColumn<QStringList>("languages");
-    QTest::addColumn<QString>("opens"); // a page, or empty for the home page
+    QTest::addColumn<QString>("opens"); // a page, or empty for no manual
     const QString installed =
         QDir::cleanPath(QStringLiteral("games/" ZORVANE_MANUAL_FROM_PROGRAM)) + QLatin1Char('/');
     const QString built = QStringLiteral("games/manual/");
@@ -222,8 +222,6 @@ void LinksTest::helpFindsTheManualFromTheProgramFolder() {
     QFETCH(QStringList, pages);
     QFETCH(QStringList, languages);
     QFETCH(QString, opens);
-    if (opens.isEmpty() && *texts::kHelpPage != '\0')
-        QSKIP("this build sends help without a manual to ZORVANE_HELP_URL");
     QTemporaryDir prefix;
     const QDir root(prefix.path());
     root.mkpath(QStringLiteral("games"));
@@ -231,8 +229,11 @@ void LinksTest::helpFindsTheManualFromTheProgramFolder() {
         root.mkpath(QFileInfo(page).path());
         QFile(root.filePath(page)).open(QIODevice::WriteOnly);
     }
-    const QString expected = opens.isEmpty() ? QString::fromUtf8(texts::kHomePage)
-                                             : QUrl::fromLocalFile(root.filePath(opens)).toString();
+    // Without a manual, help goes to the address the build names, else to the home page.
+    const QString noManual =
+        QString::fromUtf8(*texts::kHelpPage != '\0' ? texts::kHelpPage : texts::kHomePage);
+    const QString expected =
+        opens.isEmpty() ? noManual : QUrl::fromLocalFile(root.filePath(opens)).toString();
     QCOMPARE(ManualAddress(root.filePath(QStringLiteral("games")), languages), expected);
 }
 

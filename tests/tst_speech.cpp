@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <vector>
 
 using testing::card;
@@ -93,14 +96,19 @@ bool holdsASentence(const QWidget* widget) {
                                        Qt::FindDirectChildrenOnly) != nullptr;
 }
 
+// The platform's accessibility, which older Qt asks whether a screen reader listens before it
+// hands on any event; the offscreen platform never turns it on by itself.
+QPlatformAccessibility* platformAccessibility() {
+    return QGuiApplicationPrivate::platformIntegration()->accessibility();
+}
+
 // The sentences Qt hands on while it lives, instead of to a screen reader: announcements, or
-// inserted text before Qt 6.8. Qt 6.8 hands every event on; older Qt only while a screen
-// reader's bridge is active, which the offscreen platform never has, so there the holder alone
-// shows what waits.
+// inserted text before Qt 6.8.
 class SentEvents {
 public:
-    SentEvents() {
+    SentEvents() : wasActive_(platformAccessibility()->isActive()) {
         objects().clear();
+        platformAccessibility()->setActive(true);
         QAccessible::installUpdateHandler(&record);
         QWidget probe;
         QAccessibleTextInsertEvent event(&probe, 0, QStringLiteral("probe"));
@@ -108,7 +116,10 @@ public:
         seen_ = !objects().empty();
         objects().clear();
     }
-    ~SentEvents() { QAccessible::installUpdateHandler(nullptr); }
+    ~SentEvents() {
+        QAccessible::installUpdateHandler(nullptr);
+        platformAccessibility()->setActive(wasActive_);
+    }
     SentEvents(const SentEvents&) = delete;
     SentEvents& operator=(const SentEvents&) = delete;
 
@@ -128,6 +139,7 @@ private:
             objects().push_back(event->object());
     }
 
+    bool wasActive_;
     bool seen_ = false;
 };
 
@@ -211,6 +223,8 @@ void SpeechTest::eachChangeIsSpokenInThePlayersLanguage() {
 // be heard, with the focus in the active window; the last sentence is the one kept.
 void SpeechTest::aSentenceWaitsUntilItWouldBeHeard() {
     const SentEvents sent;
+    if (!sent.seen())
+        QSKIP("this Qt hands no accessibility event to a test");
     QWidget window;
     auto* box = new QWidget(&window);
     box->setFocusPolicy(Qt::StrongFocus);
@@ -231,14 +245,12 @@ void SpeechTest::aSentenceWaitsUntilItWouldBeHeard() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     box->setFocus();
     QTRY_VERIFY(!holdsASentence(box));
-    if (sent.seen())
-        QCOMPARE(sent.on(box), 1);
+    QCOMPARE(sent.on(box), 1);
     // Heard at once from now on: nothing is held.
     platform::Announce(box, QStringLiteral("third"));
     QVERIFY(!holdsASentence(box));
     QCOMPARE(platform::LastAnnouncement(box), QStringLiteral("third"));
-    if (sent.seen())
-        QCOMPARE(sent.on(box), 2);
+    QCOMPARE(sent.on(box), 2);
 }
 
 QTEST_MAIN(SpeechTest)
