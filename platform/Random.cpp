@@ -1,5 +1,6 @@
 #include "Random.h"
 
+#include <QString>
 #include <chrono>
 #include <random>
 
@@ -27,6 +28,14 @@ float Rnd() {
 }
 
 void Randomize() {
+    // A test hook, not a player's option: a whole number here makes a run's deals repeatable,
+    // so that a test driving the real program can count on the endings it must meet.
+    bool testSeeded = false;
+    const uint testSeed = qEnvironmentVariable("ZORVANE_TEST_SEED").toUInt(&testSeeded);
+    if (testSeeded) {
+        engine().seed(testSeed);
+        return;
+    }
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
                        std::chrono::system_clock::now().time_since_epoch().count();
     engine().seed(static_cast<std::mt19937::result_type>(ticks));

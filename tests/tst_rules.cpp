@@ -1,9 +1,11 @@
 #include "board/Rules.h"
 #include "board/Words.h"
 #include "cards/clsCard.h"
+#include "platform/Random.h"
 #include "support/RiggedDeal.h"
 #include "support/TestSupport.h"
 
+#include <QProcess>
 #include <QTest>
 #include <set>
 
@@ -42,6 +44,9 @@ class RulesTest : public QObject {
 private slots:
     void dealWithZeroGenerator();
     void everyDealHoldsEachCardOnce();
+    void dealsDifferFromSeedingToSeeding();
+    void firstDealsOfTwoRuns_data();
+    void firstDealsOfTwoRuns();
     void layoutPutsEachDeckCellInItsPlace();
     void neighboursFitTheWaste_data();
     void neighboursFitTheWaste();
@@ -91,6 +96,45 @@ void RulesTest::everyDealHoldsEachCardOnce() {
         QCOMPARE(cardsInPlay(s), all);
         QCOMPARE(s.avWaste[0], s.avDeck[51]);
     }
+}
+
+// A generator seeded with a constant, or from a clock too coarse to move between two seedings,
+// would repeat the deal.
+void RulesTest::dealsDifferFromSeedingToSeeding() {
+    BoardState first;
+    BoardState second;
+    platform::Randomize();
+    board::DealCards(first, clsCard());
+    platform::Randomize();
+    board::DealCards(second, clsCard());
+    QVERIFY(first.avDeck != second.avDeck);
+}
+
+void RulesTest::firstDealsOfTwoRuns_data() {
+    QTest::addColumn<QString>("testSeed");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("a player's runs") << QString() << false; // else the game was never seeded
+    QTest::newRow("runs of a test that names a seed") << QStringLiteral("7") << true;
+}
+
+void RulesTest::firstDealsOfTwoRuns() {
+    QFETCH(QString, testSeed);
+    QFETCH(bool, same);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("ZORVANE_TEST_SEED"));
+    if (!testSeed.isEmpty())
+        environment.insert(QStringLiteral("ZORVANE_TEST_SEED"), testSeed);
+    QByteArray decks[2];
+    for (QByteArray& deck : decks) {
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(ZORVANE_FIRST_DEAL), {});
+        QVERIFY2(run.waitForFinished(30000), qPrintable(run.errorString()));
+        QCOMPARE(run.exitCode(), 0);
+        deck = run.readAllStandardOutput();
+        QCOMPARE(deck.count(' '), 52);
+    }
+    QCOMPARE(decks[0] == decks[1], same);
 }
 
 // The rigged deals of the other tests name deck cells by where they land; this pins those

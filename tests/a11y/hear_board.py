@@ -4,6 +4,7 @@ that went onto the waste, that a blocked deal's message is spoken and the board 
 again after it, its new position heard once, and that a reading's omens are spoken.
 Usage: hear_board.py SPEECH_LOG"""
 
+import os
 import re
 import sys
 import time
@@ -16,7 +17,8 @@ RANKS = ["Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine",
          "Jack", "Queen", "King"]
 CARD = r"(?:%s) of (?:clubs|diamonds|hearts|spades)" % "|".join(RANKS)
 UNKNOWN_DESIGN = "God's design is unknown !"
-MOST_DEALS = 40
+# The game deals from the seed the session names: a blocked deal, then one read with omens.
+MOST_DEALS = 2
 
 
 class Speech:
@@ -188,7 +190,9 @@ def main(speech_log):
             xdotool("key", "alt+p")
             speech.wait("the new deal after the reading", r"^New deal\. Waste: ")
     else:
-        raise Failure(f"no blocked deal and reading in {MOST_DEALS} deals: {endings}")
+        raise Failure(f"no blocked deal and reading in {MOST_DEALS} deals: {endings}; the "
+                      f"deals of ZORVANE_TEST_SEED={os.environ.get('ZORVANE_TEST_SEED')} have "
+                      "changed, and the session needs a seed that gives both")
     speech.skip()
     xdotool("key", "KP_Enter")  # Orca's "where am I"
     said = speech.wait("the whole position on 'where am I'", r"^Waste: (?s:.*)")

@@ -55,7 +55,14 @@ if [[ -n $speech_log ]]; then
     # Orca speaks into its debug log alone. Debian's speech server is kept out of its reach:
     # without a sound device it would stall Orca after the first sentence. Orca writes the
     # log line by line only to a terminal, so it is given one, which script copies to the log.
-    orca_command=(env SPEECHD_ADDRESS="unix_socket:$HOME/no-speech-server"
+    # Orca refuses to start while a process of the same user named orca runs anywhere it can
+    # see; in a process namespace of its own it sees none of another suite's, or the host's
+    # when this runs in a chroot. A shell stays its first process, so that Orca ends on the
+    # signals any process ends on.
+    own_namespace=(unshare --pid --fork --mount-proc)
+    ((EUID == 0)) || own_namespace=(unshare --user --map-current-user --pid --fork --mount-proc)
+    own_namespace+=(sh -c '"$@"; exit $?' sh)
+    orca_command=("${own_namespace[@]}" env SPEECHD_ADDRESS="unix_socket:$HOME/no-speech-server"
         SPEECHD_CMD="$HOME/no-speech-server" orca --user-prefs "$HOME/orca" --debug-file /dev/tty)
     script --quiet --flush --command "${orca_command[*]@Q}" "$speech_log" \
         </dev/null >/dev/null 2>&1 &
@@ -67,15 +74,18 @@ if [[ -n $speech_log ]]; then
         orca_listening || ! running "$terminal" && break
         sleep 0.1
     done
-    orca=$(pgrep -P "$terminal" -x orca)
+    orca=$(pgrep -P "$(pgrep -P "$(pgrep -P "$terminal" -x unshare)" -x sh)" -x orca)
     orca_listening || {
         echo "FAIL: Orca did not start; it said:" >&2
         tail -n 20 "$speech_log" >&2
         exit 1
     }
-    # Qt turns its bridge on by itself for a running screen reader.
+    # Qt turns its bridge on by itself for a running screen reader. The deals are the same
+    # every run: this seed's first deal, played as the client plays, is blocked, and its
+    # second is read with omens.
+    export ZORVANE_TEST_SEED=17659
     QT_QPA_PLATFORM=xcb "$game" &
-    client_seconds=420 # deals are played to a reading, which takes half a minute or more
+    client_seconds=300 # two deals of 73 moves, and a reading of half a minute
 else
     # Qt turns its bridge on when a screen reader is running; here the client is one.
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$game" &
@@ -86,6 +96,7 @@ started+=("$game_pid")
 # Every wait of the client is bounded; this bounds the client as a whole.
 timeout "$client_seconds" "$python" "$client" "$speech_log"
 status=$?
+((status == 124)) && echo "FAIL: the client did not finish within $client_seconds s" >&2
 # With Orca, Qt hands every key to it first; keys still waiting for its answer when the game
 # ends are never freed (Qt's own leak), so Orca ends before the window is closed.
 if ((status == 0)) && [[ -n $speech_log ]]; then
