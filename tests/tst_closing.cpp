@@ -392,7 +392,9 @@ void ClosingTest::everyPositionPairs() {
     QCOMPARE(lines[25], QStringLiteral("As you sow, so will you reap"));
     QCOMPARE(lines[26], QString());
     // Pairs from the 18th on lie past the right edge; what shows is clipped.
-    VERIFY_FACE(board.picZorvane->hDC(), 350, 0, 35, board.picFront.hDC());
+    const QString clipped =
+        testing::clippedFaceMismatch(board.picZorvane->hDC(), 350, 0, 35, board.picFront.hDC());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
     // The remark grows to hold every line.
     const QFontMetrics metrics(board.lblRemark->font());
     QVERIFY(board.lblRemark->height() >= 26 * metrics.height());
@@ -445,8 +447,17 @@ void ClosingTest::realTimersKeepTickingBehindModalBoxesAndNeverOverlap() {
     board.tmrShowLeftCard.start();
     QMessageBox playersBox(QMessageBox::Information, QStringLiteral("About"), QString(),
                            QMessageBox::Ok, &board);
-    QTimer::singleShot(4 * board.tmrShowLeftCard.interval(), &playersBox, &QMessageBox::accept);
+    // The player's box stays open until two ticks have come, however slowly they come; a
+    // bounded wait, so that a closing that stopped ends the test.
+    QTimer twoTicks;
+    connect(&twoTicks, &QTimer::timeout, &playersBox, [&] {
+        if (ticks.size() >= 2)
+            playersBox.accept();
+    });
+    twoTicks.start(10);
+    QTimer::singleShot(30000, &playersBox, &QMessageBox::accept);
     playersBox.exec();
+    twoTicks.stop();
     QVERIFY2(ticks.size() >= 2, qPrintable(ticks));
 
     QTRY_VERIFY_WITH_TIMEOUT(board.cmdNew->isEnabled(), 10000);

@@ -518,8 +518,12 @@ void PlayTest::playsARiggedDealToABlock() {
 
     for (int top = 25; top >= 0; --top) {
         turnStockTop(box, top);
-        if (top == 3) // an Eight came up: the Seven of column 4 goes on it
+        if (top == 3) { // an Eight came up: the Seven of column 4 goes on it
+            const float seven = s.sgTableau[4][4];
             testing::drag(box, QPointF(4 * 71 + 30, 50), overWasteTop(s));
+            QCOMPARE(s.sgColumnTop[4], 3.0f);
+            QCOMPARE(s.avWaste[static_cast<std::size_t>(s.sgWasteTop)], seven);
+        }
         if (top > 0)
             QCOMPARE(boxes_.calls.size(), std::size_t(0));
     }

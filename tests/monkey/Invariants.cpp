@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 using board::kEmptyPile;
@@ -168,6 +169,40 @@ QString readingShownMismatch(const ocxZorvane& b) {
     return wholeDeckInWasteMismatch(b.state);
 }
 
+// Worked out here from the cards alone, not with the game's rules: while a deal is played, the
+// waste grows only by one card, the top of a column or of the stock, and a column's card only
+// onto a neighbour of the old waste top (ranks one apart, Ace and King touching).
+QString wasteGrowthMismatch(const BoardState& before, const BoardState& after) {
+    if (after.avDeck != before.avDeck || tableauCleared(before) ||
+        after.sgWasteTop == before.sgWasteTop)
+        return {};
+    if (after.sgWasteTop != before.sgWasteTop + 1)
+        return QStringLiteral("the waste went from top %1 to %2 in one event")
+            .arg(before.sgWasteTop)
+            .arg(after.sgWasteTop);
+    const auto at = [](float index) { return static_cast<std::size_t>(index); };
+    const int laid = static_cast<int>(after.avWaste[at(after.sgWasteTop)]);
+    const int oldTop = static_cast<int>(before.avWaste[at(before.sgWasteTop)]);
+    if (before.sgStockTop != kEmptyPile && after.sgStockTop == before.sgStockTop - 1 &&
+        after.sgColumnTop == before.sgColumnTop)
+        return laid == static_cast<int>(before.avStock[at(before.sgStockTop)])
+                   ? QString()
+                   : QStringLiteral("card %1 laid on the waste is not the stock's top").arg(laid);
+    for (std::size_t c = 0; c < before.sgColumnTop.size(); ++c) {
+        if (before.sgColumnTop[c] == kEmptyPile || after.sgColumnTop[c] == before.sgColumnTop[c])
+            continue;
+        const int top = static_cast<int>(before.sgTableau[c][at(before.sgColumnTop[c])]);
+        const int ranksApart = std::abs(top / 4 - oldTop / 4);
+        if (laid == top && (ranksApart == 1 || ranksApart == 12))
+            return {};
+        return QStringLiteral("card %1 from column %2 laid on card %3")
+            .arg(laid)
+            .arg(c)
+            .arg(oldTop);
+    }
+    return QStringLiteral("card %1 came onto the waste from nowhere").arg(laid);
+}
+
 QString phaseMismatch(const ocxZorvane& b) {
     if (!tableauCleared(b.state))
         return playMismatch(b);
@@ -191,6 +226,8 @@ QString InvariantChecker::check() {
         broken = dragMismatch(board_);
     if (broken.isEmpty() && s.avDeck != previous_.avDeck)
         broken = freshDealMismatch(board_);
+    if (broken.isEmpty())
+        broken = wasteGrowthMismatch(previous_, s);
     if (broken.isEmpty())
         broken = phaseMismatch(board_);
     if (!broken.isEmpty())

@@ -22,10 +22,21 @@ bool cellBytesEqual(const QImage& image, int x, int y, const QImage& sheet, QPoi
     return true;
 }
 
+enum class Edge { Inside, MayClip };
+
 QString cellMismatch(const QImage& image, int x, int y, const QImage& sheet, QPoint source,
-                     const QString& what) {
+                     const QString& what, Edge edge = Edge::Inside) {
     if (cellBytesEqual(image, x, y, sheet, source))
         return {};
+    // A card drawn out of sight is no card drawn, unless the caller expects it cut off.
+    const QRect cell(x, y, cards::kCardWidth, cards::kCardHeight);
+    if (edge == Edge::Inside ? !image.rect().contains(cell) : !image.rect().intersects(cell))
+        return QStringLiteral("%1 at (%2, %3): the cell does not lie on the %4 x %5 image")
+            .arg(what)
+            .arg(x)
+            .arg(y)
+            .arg(image.width())
+            .arg(image.height());
     for (int dy = 0; dy < cards::kCardHeight; ++dy) {
         for (int dx = 0; dx < cards::kCardWidth; ++dx) {
             const QPoint at(x + dx, y + dy);
@@ -43,11 +54,20 @@ QString cellMismatch(const QImage& image, int x, int y, const QImage& sheet, QPo
     return {};
 }
 
+QPoint faceCell(int card) {
+    return {card / 4 * cards::kCardWidth, card % 4 * cards::kCardHeight};
+}
+
 } // namespace
 
 QString faceMismatch(const QImage& image, int x, int y, int card, const QImage& faces) {
-    const QPoint source(card / 4 * cards::kCardWidth, card % 4 * cards::kCardHeight);
-    return cellMismatch(image, x, y, faces, source, QStringLiteral("face of card %1").arg(card));
+    return cellMismatch(image, x, y, faces, faceCell(card),
+                        QStringLiteral("face of card %1").arg(card));
+}
+
+QString clippedFaceMismatch(const QImage& image, int x, int y, int card, const QImage& faces) {
+    return cellMismatch(image, x, y, faces, faceCell(card),
+                        QStringLiteral("face of card %1").arg(card), Edge::MayClip);
 }
 
 QString backMismatch(const QImage& image, int x, int y, int backIndex, const QImage& backs) {

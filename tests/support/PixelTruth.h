@@ -6,10 +6,13 @@
 // Compares a card cell drawn on a surface with the cell it was copied from.
 namespace testing {
 
-// An empty text when the 71 x 96 cell at (x, y) of the image (clipped to it) equals the face
-// of card, or the back, of the given sheet; otherwise what differs, for the failure message.
+// An empty text when the 71 x 96 cell at (x, y), lying wholly on the image, equals the face of
+// card, or the back, of the given sheet; otherwise what differs, for the failure message.
 QString faceMismatch(const QImage& image, int x, int y, int card, const QImage& faces);
 QString backMismatch(const QImage& image, int x, int y, int backIndex, const QImage& backs);
+// The same for a face that runs past the image's edge on purpose: only its part on the image
+// counts, and some of it must lie there.
+QString clippedFaceMismatch(const QImage& image, int x, int y, int card, const QImage& faces);
 // An empty text when every pixel of the rectangle is the colour.
 QString fillMismatch(const QImage& image, QRect rect, QColor color);
 
