@@ -10,7 +10,12 @@
 #      the player's setting stays;
 #   4. prints start-up times under Wine, the game against a bare Qt window built the same way.
 # Ends with one line "N passed, N failed, N skipped", and the status of the suite.
+# Usage: test-windows.sh [--allow-unchecked-uia]
+#   The notifications can be checked only under a Wine that raises them (Debian 13's); where
+#   one cannot, the check counts as failed unless --allow-unchecked-uia says to skip it.
 set -euo pipefail
+allow_unchecked_uia=false
+[[ ${1-} == --allow-unchecked-uia ]] && allow_unchecked_uia=true
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 started=$SECONDS
@@ -68,8 +73,11 @@ ctest --preset windows 2>&1 | tee "$work/ctest.log" || suite_status=$?
 read -r suite_failed suite_total < <(sed -n \
     's/^[0-9]*% tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\)$/\1 \2/p' \
     "$work/ctest.log")
-passed=$((passed + ${suite_total:-0} - ${suite_failed:-0}))
+# CTest counts a skipped test among the passed ones and names it under "did not run".
+suite_skipped=$(grep -c '^ *[0-9]* - .* (Skipped)' "$work/ctest.log" || true)
+passed=$((passed + ${suite_total:-0} - ${suite_failed:-0} - suite_skipped))
 failed=$((failed + ${suite_failed:-1}))
+skipped=$((skipped + suite_skipped))
 
 echo "== What a Windows screen reader is told, through UI Automation"
 # Plays deals by keys while a UI Automation client listens, reading Wine's trace of the game.
@@ -81,8 +89,12 @@ timeout 900 python3 tests/windows/hear_uia.py "$build/zorvane.exe" "$build/tests
 case $uia_status in
 0) pass "every kind of change reaches UI Automation as a notification naming the waste card" ;;
 77)
-    echo "NOT CHECKED: this Wine cannot raise UI Automation notifications (Debian 13's can)"
-    skipped=$((skipped + 1))
+    if $allow_unchecked_uia; then
+        echo "SKIPPED: this Wine cannot raise UI Automation notifications (Debian 13's can)"
+        skipped=$((skipped + 1))
+    else
+        fail "NOT CHECKED: this Wine cannot raise UI Automation notifications (Debian 13's can)"
+    fi
     ;;
 *) fail "every kind of change reaches UI Automation as a notification naming the waste card" ;;
 esac
