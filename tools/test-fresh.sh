@@ -39,7 +39,10 @@ mirror=$(debian_mirror)
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/zorvane-fresh-$suite.XXXXXX")
 log=$root.log
-mounts=(proc sys dev dev/pts dev/shm)
+# The system's root as a real one is: open to every user, and a mount point, which a process
+# namespace of its own (the Orca test's) needs to mount its own /proc.
+chmod 755 "$root"
+mounts=("" proc sys dev dev/pts dev/shm)
 cleanup() {
     local i
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
@@ -59,6 +62,8 @@ echo "== $suite from $mirror into $root (log: $log)"
 debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$log" 2>&1 ||
     { tail -n 20 "$log"; exit 1; }
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount --bind "$root" "$root"
+mount --make-private "$root"
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
 mount --bind /dev "$root/dev"
