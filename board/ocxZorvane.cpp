@@ -62,12 +62,6 @@ void ocxZorvane::createChildren() {
     picZorvane->setFocusPolicy(Qt::StrongFocus); // for keyboard play
     //: What a screen reader calls the playing area.
     picZorvane->setAccessibleName(tr("Board"));
-    // What a screen reader offers as the board's help.
-    //: Screen-reader help on the playing area. Key 1 moves the top card of the first column,
-    //: key 2 that of the second, and so on to 5: each key its corresponding column. Space or
-    //: 0 turns the stock's top card onto the waste.
-    picZorvane->setWhatsThis(tr("Keys 1 to 5 move that column's top card onto the "
-                                "waste; Space or 0 turns the top stock card."));
     const int edge = picZorvane->borderWidth();
     lblRemark = new platform::Label(picZorvane, board::kLblRemarkRect.translated(edge, edge),
                                     platform::kDarkRed, platform::CaptionFont(), true);

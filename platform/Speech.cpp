@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 constexpr const char* kLastAnnouncement = "platform.lastAnnouncement";
+constexpr const char* kPosition = "platform.position";
 constexpr const char* kHeldAnnouncement = "platform.heldAnnouncement";
 
 // The whole sentence counts as one unit of every kind: sentences are short and read whole.
@@ -77,6 +78,22 @@ private:
 
 bool AnnouncesThroughText() {
     return QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+}
+
+void KeepPosition(QWidget* widget, const QString& position, const QString& keys) {
+    widget->setProperty(kPosition, position);
+    if (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)) {
+        widget->setWhatsThis(position + QLatin1Char('\n') + keys);
+        return;
+    }
+    // Setting the description tells a listening screen reader, so only a new one is set.
+    if (widget->accessibleDescription() != position)
+        widget->setAccessibleDescription(position);
+    widget->setWhatsThis(keys);
+}
+
+QString Position(const QWidget* widget) {
+    return widget->property(kPosition).toString();
 }
 
 QString LastAnnouncement(const QWidget* widget) {

@@ -14,6 +14,17 @@ namespace platform {
 
 void Announce(QWidget* widget, const QString& sentence);
 
+// Keeps the widget's whole state in words (position) where a screen reader reads it when the
+// player asks ("where am I") and as the focus comes to the widget, but does not speak it after
+// each change, with the widget's keys (keys) after it. Qt 6.8 and later tell a screen reader
+// each new description with its text, which it speaks at once; there the state goes into the
+// help text, which is read live and sends nothing. Older Qt sends a changed description
+// without its text, which screen readers leave unspoken: there it stays the description.
+void KeepPosition(QWidget* widget, const QString& position, const QString& keys);
+
+// The state last kept on the widget; empty before the first.
+QString Position(const QWidget* widget);
+
 // The last sentence announced on the widget; empty before the first.
 QString LastAnnouncement(const QWidget* widget);
 

@@ -335,7 +335,7 @@ void KeysTest::describesThePosition() {
     rigDeal(board, card(5, 1));
     for (int key : keys)
         QTest::keyClick(board.picZorvane, static_cast<Qt::Key>(key));
-    QCOMPARE(board.picZorvane->accessibleDescription(), words);
+    QCOMPARE(platform::Position(board.picZorvane), words);
 }
 
 // In the real window, with its focus as it opens: every stock card, then every column card
@@ -352,7 +352,7 @@ void KeysTest::playsAndReadsADealWithTheKeyboardAlone() {
 
     for (int i = 0; i < 26; ++i)
         QTest::keyClick(keyboard, Qt::Key_Space);
-    QCOMPARE(board.picZorvane->accessibleDescription(),
+    QCOMPARE(platform::Position(board.picZorvane),
              QStringLiteral("Waste: Ace of clubs. Columns: Two of clubs, Seven of clubs, Queen of "
                             "clubs, Four of diamonds, Nine of diamonds. Stock: empty."));
     for (Qt::Key column : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5})
@@ -361,7 +361,7 @@ void KeysTest::playsAndReadsADealWithTheKeyboardAlone() {
     QVERIFY(board.tmrShowPairCard.isActive());
     QVERIFY(platform::LastAnnouncement(board.picZorvane)
                 .endsWith(QStringLiteral(" All columns are empty; the cards are being read.")));
-    QCOMPARE(board.picZorvane->accessibleDescription(),
+    QCOMPARE(platform::Position(board.picZorvane),
              QStringLiteral("Waste: being read. Columns: empty, empty, empty, empty, empty. "
                             "Stock: empty."));
 
@@ -371,7 +371,7 @@ void KeysTest::playsAndReadsADealWithTheKeyboardAlone() {
     board.tmrShowPairCard.stop();
 
     QVERIFY(boxes.calls.empty());
-    const QStringList lines = board.picZorvane->accessibleDescription().split('\n');
+    const QStringList lines = platform::Position(board.picZorvane).split('\n');
     QCOMPARE(lines.size(), 2 + 26);
     QCOMPARE(lines[0], QStringLiteral("Waste: empty. Columns: empty, empty, empty, empty, empty. "
                                       "Stock: empty."));

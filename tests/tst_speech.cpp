@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QAccessible>
+#include <QLibraryInfo>
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QTest>
@@ -124,19 +125,31 @@ public:
     SentEvents& operator=(const SentEvents&) = delete;
 
     bool seen() const { return seen_; }
+    // Sentences sent on the object.
     long long on(const QObject* object) const {
-        return std::count(objects().begin(), objects().end(), object);
+        return std::count(objects().begin(), objects().end(), Sent{object, true});
+    }
+    // Other events sent on the object: a changed description, which a screen reader speaks.
+    long long othersOn(const QObject* object) const {
+        return std::count(objects().begin(), objects().end(), Sent{object, false});
     }
 
 private:
-    static std::vector<const QObject*>& objects() {
-        static std::vector<const QObject*> sent;
+    struct Sent {
+        const QObject* object;
+        bool sentence;
+        bool operator==(const Sent&) const = default;
+    };
+    static std::vector<Sent>& objects() {
+        static std::vector<Sent> sent;
         return sent;
     }
     static void record(QAccessibleEvent* event) {
         const QByteArray type = QMetaEnum::fromType<QAccessible::Event>().valueToKey(event->type());
         if (type == "Announcement" || type == "TextInserted")
-            objects().push_back(event->object());
+            objects().push_back({event->object(), true});
+        else if (type == "DescriptionChanged")
+            objects().push_back({event->object(), false});
     }
 
     bool wasActive_;
@@ -153,6 +166,8 @@ private slots:
     void eachChangeIsSpokenInThePlayersLanguage_data();
     void eachChangeIsSpokenInThePlayersLanguage();
     void aSentenceWaitsUntilItWouldBeHeard();
+    void thePositionIsReadOnRequestOnly_data();
+    void thePositionIsReadOnRequestOnly();
 
 private:
     testing::ConfigHome config_;
@@ -211,8 +226,8 @@ void SpeechTest::eachChangeIsSpokenInThePlayersLanguage() {
     const QString said = platform::LastAnnouncement(board.picZorvane);
     if (change == Change::NewDeal) {
         QVERIFY2(said.startsWith(spoken), qPrintable(said));
-        // The whole new position follows, as the description gives it.
-        QVERIFY(said.endsWith(board.picZorvane->accessibleDescription()));
+        // The whole new position follows.
+        QVERIFY(said.endsWith(platform::Position(board.picZorvane)));
     } else {
         QCOMPARE(said, spoken);
     }
@@ -251,6 +266,48 @@ void SpeechTest::aSentenceWaitsUntilItWouldBeHeard() {
     QVERIFY(!holdsASentence(box));
     QCOMPARE(platform::LastAnnouncement(box), QStringLiteral("third"));
     QCOMPARE(sent.on(box), 2);
+}
+
+void SpeechTest::thePositionIsReadOnRequestOnly_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("a stock card") << Change::StockCard;
+    QTest::newRow("a column card") << Change::ColumnCard;
+    QTest::newRow("a dropped card") << Change::Drop;
+    QTest::newRow("the last card on the board") << Change::LastCardOnTheBoard;
+    QTest::newRow("a new deal") << Change::NewDeal;
+}
+
+// What a screen reader reads as the position is current after every change. Qt 6.8 hands the
+// text of a changed description to screen readers, which speak it at once: there a change sends
+// none, and the position is read from the help text; older Qt's changed description says no
+// text, and the position stays there.
+void SpeechTest::thePositionIsReadOnRequestOnly() {
+    QFETCH(Change, change);
+    const SentEvents sent;
+    if (!sent.seen())
+        QSKIP("this Qt hands no accessibility event to a test");
+    testing::MessageBoxRecorder boxes;
+    ocxZorvane board;
+    rigDeal(board);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(board.picZorvane);
+    const QString before = platform::Position(board.picZorvane);
+    const long long changesBefore = sent.othersOn(board.picZorvane);
+
+    make(board, change);
+    const long long changes = sent.othersOn(board.picZorvane) - changesBefore;
+
+    const QString position = platform::Position(board.picZorvane);
+    QVERIFY(position.startsWith(QStringLiteral("Waste: ")));
+    QVERIFY(position != before);
+    if (QLibraryInfo::version() >= QVersionNumber(6, 8)) {
+        QVERIFY2(read->text(QAccessible::Help).startsWith(position + QLatin1Char('\n')),
+                 qPrintable(read->text(QAccessible::Help)));
+        QVERIFY(read->text(QAccessible::Help).endsWith(QStringLiteral("top stock card.")));
+        QCOMPARE(changes, 0);
+    } else {
+        QCOMPARE(read->text(QAccessible::Description), position);
+        QCOMPARE(changes, 1);
+    }
 }
 
 QTEST_MAIN(SpeechTest)

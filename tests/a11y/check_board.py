@@ -70,8 +70,28 @@ def has_state(accessible, state):
     return fresh(accessible).getState().contains(state)
 
 
-def stock_count(board):
-    words = fresh(board).description
+def help_text(board):
+    """The board's help text, read live; older libatspi cannot read it."""
+    return board.get_help_text() if hasattr(board, "get_help_text") else ""
+
+
+def position_words(board):
+    """The board's position as a screen reader reads it on request: from the help text, before
+    the keys' line, where the game keeps it there (Qt 6.8), else from the description. Read as
+    it is now, unless the client's cache is on."""
+    help_words = help_text(board)
+    if help_words.startswith("Waste: "):
+        return help_words.rsplit("\n", 1)[0]
+    return board.description
+
+
+def position(board):
+    """The position as read past the client's cache."""
+    return position_words(fresh(board))
+
+
+def stock_count(board, words=None):
+    words = position(board) if words is None else words
     match = re.search(r"Stock: (\d+) cards?\.", words)
     check(match, f"the board's description gives no stock count: {words!r}")
     return int(match.group(1))
@@ -92,8 +112,8 @@ def press(button):
 def check_window(application):
     frame = wait_for("the main window", lambda: find(application, pyatspi.ROLE_FRAME, TITLE))
     board = wait_for("the board", lambda: find(frame, pyatspi.ROLE_CANVAS, "Board"))
-    check(fresh(board).description.startswith("Waste: "),
-          f"the board's description does not start with the waste: {board.description!r}")
+    check(position(board).startswith("Waste: "),
+          f"the board's position does not start with the waste: {position(board)!r}")
     check(find(application, pyatspi.ROLE_FILLER, "Board") is None, "a board is still a filler")
     left, top, width, height = extents(frame)
     for accessible in walk(frame):
@@ -173,10 +193,30 @@ def check_press_actions(application, frame, board):
     wait_for("Space after the windows to turn a stock card", lambda: stock_count(board) == 25)
 
 
+def check_position_is_current_with_a_cache(application, board):
+    """A screen reader keeps what it read in libatspi's cache; what it reads as the position
+    must still be current after each move. Orca 43 to 45 kept the description out of the cache,
+    later ones keep it there, and the help text is never cached."""
+    from gi.repository import Atspi
+    mask = Atspi.Cache.ALL
+    if not help_text(fresh(board)).startswith("Waste: "):
+        mask = Atspi.Cache(int(mask) & ~int(Atspi.Cache.DESCRIPTION))
+    application.set_cache_mask(mask)
+    try:
+        for _ in range(3):
+            before = stock_count(board, position_words(board))
+            xdotool("key", "space")
+            wait_for("the position read with a cache to show the turned card",
+                     lambda: stock_count(board, position_words(board)) == before - 1)
+    finally:
+        application.set_cache_mask(Atspi.Cache.DEFAULT)
+
+
 def main():
     application = wait_for("the game on the accessibility bus", game)
     frame, board = check_window(application)
     check_keys_play_after_a_click(frame, board)
+    check_position_is_current_with_a_cache(application, board)
     check_press_actions(application, frame, board)
     xdotool("key", "alt+F4")  # the window manager closes the window, which ends the game
     print("the screen-reader client saw everything it should")

@@ -12,6 +12,7 @@ import time
 import pyatspi
 
 from check_board import (TITLE, Failure, find, fresh, game, has_state, wait_for, xdotool)
+from check_board import position as position_text
 
 RANKS = ["Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten",
          "Jack", "Queen", "King"]
@@ -31,6 +32,7 @@ class Speech:
 
     def _read(self):
         self.unread += self.log.read()
+        first = len(self.heard)
         # The text, which may run over several lines, then the voice Orca spoke it in.
         end = 0
         for match in re.finditer(r"SPEECH OUTPUT: '(.*?)'(?: ?[\[{][^\n]*)?\r?\n", self.unread,
@@ -38,6 +40,8 @@ class Speech:
             self.heard.append(match.group(1).replace("\r\n", "\n"))
             end = match.end()
         self.unread = self.unread[end:]
+        for utterance in self.heard[first:]:
+            print(f"heard: {utterance!r}")
 
     def skip(self):
         """Forgets everything spoken so far."""
@@ -60,6 +64,13 @@ class Speech:
         except Failure:
             raise Failure(f"Orca did not say {what}; it said {self.heard!r}") from None
 
+    def none_left(self, what, pattern):
+        """Fails if an utterance heard but not waited for matches pattern."""
+        self._read()
+        for utterance in self.heard:
+            if re.search(pattern, utterance):
+                raise Failure(f"Orca said {what}: {utterance!r}; it said {self.heard!r}")
+
     def never(self, what, pattern, seconds):
         """Fails if an utterance not yet waited for matches pattern within the seconds."""
         end = time.monotonic() + seconds
@@ -78,7 +89,7 @@ def words(text):
 
 def position(board):
     """The waste top, the columns' top cards (None for empty) and the stock count."""
-    words = fresh(board).description
+    words = position_text(board)
     match = re.match(r"Waste: (.*?)\. Columns: (.*?)\. Stock: (?:(\d+) cards?|empty)\.", words)
     if not match:
         raise Failure(f"the board's description cannot be read: {words!r}")
@@ -97,6 +108,8 @@ def neighbours(card, other):
 def play_key(board, speech):
     """Plays a column card onto the waste when one fits, else turns a stock card, and checks
     the sentence Orca speaks. Returns what the sentence said came next, if anything."""
+    # What Orca said after the last move: its sentence alone, never the whole position.
+    speech.none_left("the position after a move", r"Waste: ")
     waste, columns, stock = position(board)
     fitting = [c for c, top in enumerate(columns) if top and neighbours(top, waste)]
     if fitting:
@@ -124,17 +137,17 @@ def check_blocked_deal(application, board, speech, message_heard=False):
     if not message_heard:
         speech.wait("the blocked deal's message", re.escape(UNKNOWN_DESIGN))
     wait_for("the message box on the accessibility bus", lambda: blocked(application))
-    # Orca 48 also speaks each new description of the board that has the focus, the position
-    # after every move: what it said before the box closes is done with.
+    # Before the box, the last move's sentence alone; the rest it said there is done with.
+    speech.none_left("the position after a move", r"Waste: ")
     speech.skip()
     xdotool("key", "Return")
     wait_for("the board to have the focus after the message",
              lambda: has_state(board, pyatspi.STATE_FOCUSED))
-    # The focus coming back reads the board's description, the new position; the sentence
-    # after it only says why the position changed.
-    said = speech.wait("the new position as the board takes the focus", r"^Waste: (?s:.*)")
-    if words(said.group(0)) != words(fresh(board).description):
-        raise Failure(f"Orca said {said.group(0)!r}, the board shows {fresh(board).description!r}")
+    # The focus coming back reads the new position once; the sentence after it only says why
+    # the position changed.
+    said = speech.wait("the new position as the board takes the focus", r"Waste: (?s:.*)")
+    if words(position_text(board)) not in words(said.group(0)):
+        raise Failure(f"Orca said {said.group(0)!r}, the board shows {position_text(board)!r}")
     speech.wait("the new deal", r"^New deal\.$")
     speech.never("the new position twice", r"Waste: ", seconds=2)
 
@@ -146,7 +159,7 @@ def check_reading(application, board, speech):
     if said.group(1) is None:
         check_blocked_deal(application, board, speech, message_heard=True)
         return False
-    omens = fresh(board).description.split("\nOmens:\n")[1].split("\n")
+    omens = position_text(board).split("\nOmens:\n")[1].split("\n")
     expected = ". ".join(omens) + "."
     if said.group(1) != expected:
         raise Failure(f"Orca said the omens {said.group(1)!r}, the board shows {expected!r}")
@@ -156,7 +169,7 @@ def check_reading(application, board, speech):
 def play_deal(application, board, speech):
     """Plays one deal to its end; says how it ended: 'blocked', 'omens' or 'no pair'."""
     while True:
-        before = fresh(board).description
+        before = position_text(board)
         after = play_key(board, speech)
         if after == " All columns are empty; the cards are being read.":
             return "omens" if check_reading(application, board, speech) else "no pair"
@@ -165,7 +178,7 @@ def play_deal(application, board, speech):
         # The description is brought up to date once the deal's end has been checked; a
         # blocked deal shows its message first.
         wait_for("the board to change or a message to show",
-                 lambda: blocked(application) or fresh(board).description != before)
+                 lambda: blocked(application) or position_text(board) != before)
         if blocked(application):
             check_blocked_deal(application, board, speech)
             return "blocked"
@@ -178,7 +191,7 @@ def main(speech_log):
     board = wait_for("the board", lambda: find(frame, pyatspi.ROLE_CANVAS, "Board"))
     xdotool("search", "--sync", "--name", f"^{re.escape(TITLE)}$", "windowactivate", "--sync")
     speech.wait("the board's name as it takes the focus", r"^Board canvas\.$")
-    speech.wait("the position", r"^Waste: ")
+    speech.wait("the position", r"Waste: ")
     endings = set()
     for _ in range(MOST_DEALS):
         ending = play_deal(application, board, speech)
@@ -193,13 +206,20 @@ def main(speech_log):
         raise Failure(f"no blocked deal and reading in {MOST_DEALS} deals: {endings}; the "
                       f"deals of ZORVANE_TEST_SEED={os.environ.get('ZORVANE_TEST_SEED')} have "
                       "changed, and the session needs a seed that gives both")
-    speech.skip()
+    # Two quick stock cards of a new deal, and "where am I" at once: the position after both.
+    xdotool("key", "alt+p")
+    speech.wait("the new deal", r"^New deal\. Waste: ")
+    xdotool("key", "space", "space")
+    speech.wait("the first stock card", rf"^{CARD} from the stock; 25 cards left\.$")
+    speech.wait("the second stock card", rf"^{CARD} from the stock; 24 cards left\.$")
+    speech.none_left("the position after a move", r"Waste: ")
     xdotool("key", "KP_Enter")  # Orca's "where am I"
-    said = speech.wait("the whole position on 'where am I'", r"^Waste: (?s:.*)")
-    if words(said.group(0)) != words(fresh(board).description):
+    said = speech.wait("the whole position on 'where am I'", r"Waste: (?s:.*)")
+    if words(position_text(board)) not in words(said.group(0)):
         raise Failure(f"'where am I' said {said.group(0)!r}, the board shows "
-                      f"{fresh(board).description!r}")
-    print("Orca spoke every move, a blocked deal's message and a reading's omens")
+                      f"{position_text(board)!r}")
+    print("Orca spoke every move in one sentence, a blocked deal's message, a reading's omens, "
+          "and the position on request")
 
 
 if __name__ == "__main__":

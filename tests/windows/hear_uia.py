@@ -31,8 +31,8 @@ KINDS = {
     "column emptied": rf"^{CARD} from column [1-5]; the column is empty\.",
     "last column card": r" All columns are empty; the cards are being read\.$",
     "reading": r"^The reading: ",
-    # Only "New deal." where the board has the focus again: its description, the new position,
-    # is read as the focus comes back.
+    # Only "New deal." where the board has the focus again: the new position is read as the
+    # focus comes back.
     "blocked deal, then a new deal": r"^New deal\.",
     "new deal on Prediction": r"^New deal\. Waste: ",
 }
@@ -132,12 +132,16 @@ class Probe:
         self.ask("box")
         return self.line()[1].split("|")
 
-    def description(self, name):
+    def position(self, name):
+        """The element's position in words, where a screen reader reads it on request: its help
+        text, before the keys' line, where the game keeps it there (Qt 6.8), else its full
+        description."""
         self.ask(f"describe {name}")
         answer = self.line()
-        if answer[0] != "description":
+        if answer[0] != "description" or len(answer) != 3:
             raise Failure(f"the client could not read the {name}'s description: {answer}")
-        return answer[1].replace("\\n", "\n")
+        description, help_text = (text.replace("\\n", "\n") for text in answer[1:])
+        return help_text.rsplit("\n", 1)[0] if help_text.startswith("Waste: ") else description
 
     def close(self):
         try:
@@ -149,7 +153,7 @@ class Probe:
 
 def position(probe):
     """The waste top, the columns' top cards (None for empty) and the stock count."""
-    words = probe.description("Board")
+    words = probe.position("Board")
     match = re.match(r"Waste: (.*?)\. Columns: (.*?)\. Stock: (?:(\d+) cards?|empty)\.", words)
     if not match:
         raise Failure(f"the board's description cannot be read: {words!r}")

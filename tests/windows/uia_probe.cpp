@@ -4,7 +4,8 @@
 // first lines saying whether notifications can be raised here, what the window is and whether
 // the client listens.
 //   tree        one line per element: "element<TAB>name<TAB>control type<TAB>help text"
-//   describe NAME  "description<TAB>..." the named element's description, line breaks as "\n"
+//   describe NAME  "description<TAB>...<TAB>..." the named element's full description and help
+//                  text, line breaks as "\n"
 //   box         "box<TAB>name|name|..." the elements of a message box the game shows
 //   quit
 // Uses UI Automation's core client functions, looked up at run time: MinGW ships neither an
@@ -182,7 +183,8 @@ public:
     void describe(const std::string& name) {
         for (HUIANODE node : elements_)
             if (property(node, kName) == name) {
-                say("description\t" + property(node, kFullDescription));
+                say("description\t" + property(node, kFullDescription) + "\t" +
+                    property(node, kHelpText));
                 return;
             }
         say("error\tno element named " + name);
