@@ -1,7 +1,8 @@
 """What a blind player hears: plays deals by keys while Orca runs, and checks in Orca's log of
 what it spoke that every key that changed the board was followed by a sentence naming the card
-that went onto the waste, that a blocked deal's message is spoken and the board has the focus
-again after it, its new position heard once, and that a reading's omens are spoken.
+that went onto the waste and by no position, that a blocked deal's message is spoken and the
+board has the focus again after it, its new position heard once, that a reading's omens are
+spoken, and that "where am I" right after two quick moves reads the position after both.
 Usage: hear_board.py SPEECH_LOG"""
 
 import os
