@@ -27,11 +27,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number: parallel runs never meet.
+# Xvfb picks a free display and writes its number. What it says is kept, for when a client
+# cannot reach it.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-read -r -t 10 display <"$work/display" || fail "Xvfb did not start"
+read -r -t 10 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 # Nothing of the player's own: a fresh runtime folder and settings. The session runs in a
 # session of processes of its own, so that what the buses start for it can be waited for.
@@ -65,4 +66,9 @@ run_session() {
 
 status=0
 run_session || status=$?
+if ((status != 0)); then
+    kill -0 "$xvfb" 2>/dev/null || echo "FAIL: the X server on :$display had ended" >&2
+    echo "The X server on :$display said:" >&2
+    cat "$work/xvfb.log" >&2
+fi
 exit "$status"
