@@ -25,6 +25,7 @@ done
 jobs=${ZORVANE_JOBS:-2}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvane-windows
 toolchain=$source_dir/cmake/mingw-w64-x86_64.cmake
+source tools/debian13-qt.sh
 
 install_missing_packages() {
     # Wine runs the build-time sheet converter and icon tool, Python packs the icon, NSIS makes
@@ -64,47 +65,6 @@ require_debian_13() {
     fi
 }
 
-# Writes a private apt configuration whose sources are Debian 13's lists on the system's own
-# Debian mirrors, so the system's sources stay untouched.
-private_apt_options() {
-    local apt_dir=$cache/apt-$qt_source_suite
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' | sort -u |
-        awk -v suite="$qt_source_suite" '
-            function lists(uri, dist) { print "deb-src " uri " " dist " main"
-                                        print "deb " uri " " dist " main" }
-            /\/debian-security\/?$/ { lists($1, suite "-security"); next }
-            /\/debian\/?$/ { lists($1, suite); lists($1, suite "-updates") }' \
-            >"$apt_dir/sources.list"
-    printf '%s\n' -o "Dir::Etc::sourcelist=$apt_dir/sources.list" \
-        -o "Dir::Etc::sourceparts=-" -o "Dir::State::Lists=$apt_dir/lists" \
-        -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=root"
-}
-
-# Prints the Debian version of the newest qt6-base source in Debian 13, its patches included;
-# with no network, the one the lists last named.
-qt_source_version() {
-    local apt_options
-    mapfile -t apt_options < <(private_apt_options)
-    apt-get "${apt_options[@]}" update -q >&2 || echo "(using the lists from before)" >&2
-    apt-get "${apt_options[@]}" source --print-uris -q qt6-base 2>/dev/null |
-        sed -n "s/^'[^']*' qt6-base_\(.*\)\.dsc .*/\1/p"
-}
-
-# Prints the folder of Debian's Qt source, fetching and unpacking it when missing.
-fetch_qt_source() {
-    local version=$1 sources=$cache/src/$1
-    if [[ ! -f $sources/.complete ]]; then
-        rm -rf "$sources" && mkdir -p "$sources"
-        local apt_options
-        mapfile -t apt_options < <(private_apt_options)
-        (cd "$sources" && apt-get "${apt_options[@]}" source -q "qt6-base=$version") >&2
-        touch "$sources/.complete"
-    fi
-    local unpacked=("$sources"/qt6-base-*/)
-    echo "${unpacked[0]%/}"
-}
-
 # Prints the folder of Qt's own translations (a message box's buttons, --help's headings) from
 # Debian 13's package, which match the Qt built in, fetching them when missing.
 fetch_qt_translations() {
@@ -123,39 +83,7 @@ fetch_qt_translations() {
     echo "$folder/root/usr/share/qt6/translations"
 }
 
-upstream_of() { local version=${1#*:}; echo "${version%%[+-]*}"; }
-
 cache_key() { { printf '%s\n' "$@"; cat "$toolchain"; } | sha256sum | cut -c1-12; }
-
-# Builds and installs Qt from SOURCE into PREFIX with the configure options that follow, once.
-build_qt() {
-    local what=$1 qt_source=$2 prefix=$3
-    shift 3
-    [[ -f $prefix/.complete ]] && return 0
-    local build=$prefix.build started=$SECONDS
-    echo "== Building $what (once)" >&2
-    rm -rf "$build" "$prefix" && mkdir -p "$build" "$prefix"
-    (cd "$build" && "$qt_source/configure" -prefix "$prefix" "$@" >&2 &&
-        cmake --build . --parallel "$jobs" >&2 && cmake --install . >&2)
-    echo "== $what built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
-    rm -rf "$build"
-    touch "$prefix/.complete"
-}
-
-# The host tools (moc, rcc, uic and their CMake packages) must be of the very same Qt version:
-# Debian 13's own.
-check_host_qt() {
-    local system
-    system=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-    if [[ $(upstream_of "$system") != "$(upstream_of "$1")" ]]; then
-        echo "Qt $(upstream_of "$1") for Windows needs the system's Qt of the same version" \
-            "for its host tools; this system has $system." >&2
-        exit 2
-    fi
-}
-
-# The folder of the system's Qt CMake packages.
-system_cmake_dir() { echo "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"; }
 
 # Prints the prefix of the static Qt for Windows, building it when the cache lacks it.
 build_static_qt() {
@@ -164,7 +92,7 @@ build_static_qt() {
     [[ -n $version ]] || { echo "No qt6-base source found for $qt_source_suite" >&2; exit 1; }
     prefix=$cache/qt-$(upstream_of "$version")-$(cache_key "$version" "${qt_options[@]}")
     if [[ ! -f $prefix/.complete ]]; then
-        check_host_qt "$version"
+        check_host_qt "$version" "for Windows"
         qt_source=$(fetch_qt_source "$version")
         # Qt remembers the toolchain file it was built with: a copy in the cache outlives the
         # checkout.

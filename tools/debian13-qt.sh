@@ -1,0 +1,77 @@
+# Shared by the scripts that build a static Qt from Debian 13's own qt6-base source (for Windows,
+# for the web): Debian's source with its patches, fetched through a private apt configuration,
+# built once into a cache, with the system's Qt 6.8 as its host tools. Sourced, not run; the
+# caller sets cache (the cache folder), qt_source_suite (trixie) and jobs.
+
+# Writes a private apt configuration whose sources are Debian 13's lists on the system's own
+# Debian mirrors, so the system's sources stay untouched.
+private_apt_options() {
+    local apt_dir=$cache/apt-$qt_source_suite
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+    apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' | sort -u |
+        awk -v suite="$qt_source_suite" '
+            function lists(uri, dist) { print "deb-src " uri " " dist " main"
+                                        print "deb " uri " " dist " main" }
+            /\/debian-security\/?$/ { lists($1, suite "-security"); next }
+            /\/debian\/?$/ { lists($1, suite); lists($1, suite "-updates") }' \
+            >"$apt_dir/sources.list"
+    printf '%s\n' -o "Dir::Etc::sourcelist=$apt_dir/sources.list" \
+        -o "Dir::Etc::sourceparts=-" -o "Dir::State::Lists=$apt_dir/lists" \
+        -o "Dir::Cache=$apt_dir/cache" -o "APT::Sandbox::User=root"
+}
+
+# Prints the Debian version of the newest qt6-base source in Debian 13, its patches included;
+# with no network, the one the lists last named.
+qt_source_version() {
+    local apt_options
+    mapfile -t apt_options < <(private_apt_options)
+    apt-get "${apt_options[@]}" update -q >&2 || echo "(using the lists from before)" >&2
+    apt-get "${apt_options[@]}" source --print-uris -q qt6-base 2>/dev/null |
+        sed -n "s/^'[^']*' qt6-base_\(.*\)\.dsc .*/\1/p"
+}
+
+# Prints the folder of Debian's Qt source, fetching and unpacking it when missing.
+fetch_qt_source() {
+    local version=$1 sources=$cache/src/$1
+    if [[ ! -f $sources/.complete ]]; then
+        rm -rf "$sources" && mkdir -p "$sources"
+        local apt_options
+        mapfile -t apt_options < <(private_apt_options)
+        (cd "$sources" && apt-get "${apt_options[@]}" source -q "qt6-base=$version") >&2
+        touch "$sources/.complete"
+    fi
+    local unpacked=("$sources"/qt6-base-*/)
+    echo "${unpacked[0]%/}"
+}
+
+upstream_of() { local version=${1#*:}; echo "${version%%[+-]*}"; }
+
+# Builds and installs Qt from SOURCE into PREFIX with the configure options that follow, once.
+build_qt() {
+    local what=$1 qt_source=$2 prefix=$3
+    shift 3
+    [[ -f $prefix/.complete ]] && return 0
+    local build=$prefix.build started=$SECONDS
+    echo "== Building $what (once)" >&2
+    rm -rf "$build" "$prefix" && mkdir -p "$build" "$prefix"
+    (cd "$build" && "$qt_source/configure" -prefix "$prefix" "$@" >&2 &&
+        cmake --build . --parallel "$jobs" >&2 && cmake --install . >&2)
+    echo "== $what built in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s" >&2
+    rm -rf "$build"
+    touch "$prefix/.complete"
+}
+
+# The host tools (moc, rcc, uic and their CMake packages) must be of the very same Qt version:
+# Debian 13's own. Usage: check_host_qt VERSION WHAT ("for Windows").
+check_host_qt() {
+    local system
+    system=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    if [[ $(upstream_of "$system") != "$(upstream_of "$1")" ]]; then
+        echo "Qt $(upstream_of "$1") $2 needs the system's Qt of the same version" \
+            "for its host tools; this system has $system." >&2
+        exit 2
+    fi
+}
+
+# The folder of the system's Qt CMake packages.
+system_cmake_dir() { echo "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"; }
