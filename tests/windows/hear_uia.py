@@ -288,6 +288,7 @@ def main(game, probe_program, trace_path):
         if raises != ["notifications", "yes"]:
             print("this Wine's UI Automation cannot raise notifications: not checked")
             return NOT_CHECKED
+        print(f"position read: {probe.position('Board')!r}")
         notifications = Notifications(trace_path)
         player = Player(probe, notifications)
         for _ in range(MOST_DEALS):
@@ -298,6 +299,7 @@ def main(game, probe_program, trace_path):
                     "of the new deal on Prediction", KINDS["new deal on Prediction"]).string)
             if len(player.seen) == len(KINDS):
                 break
+        print(f"position read after the last move: {probe.position('Board')!r}")
         missing = [kind for kind in KINDS if kind not in player.seen]
         for kind in KINDS:
             print(f"{kind}: {player.seen.get(kind, '(not seen)')!r}")
