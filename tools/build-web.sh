@@ -12,20 +12,12 @@ set -euo pipefail
 shopt -s inherit_errexit # a step that fails inside $(...) ends the script too
 cd "$(dirname "$0")/.."
 source_dir=$PWD
-
-qt_only=false
-for argument in "$@"; do
-    case "$argument" in
-        --qt-only) qt_only=true ;;
-        -h|--help) sed -n '2,/^set /s/^# \{0,1\}//p' "$0"; exit 0 ;;
-        *) echo "Unknown option: $argument" >&2; exit 2 ;;
-    esac
-done
+source tools/debian13-qt.sh
+read_qt_only_option "$@"
 
 jobs=${ZORVANE_JOBS:-2}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvane-web
 build=$source_dir/build-web
-source tools/debian13-qt.sh
 
 # The Qt inside the page comes from Debian 13's qt6-base source: Qt 6.8, a long-term-support
 # line that Debian keeps patched.

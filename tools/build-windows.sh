@@ -12,20 +12,12 @@ set -euo pipefail
 shopt -s inherit_errexit # a step that fails inside $(...) ends the script too
 cd "$(dirname "$0")/.."
 source_dir=$PWD
-
-qt_only=false
-for argument in "$@"; do
-    case "$argument" in
-        --qt-only) qt_only=true ;;
-        -h|--help) sed -n '2,/^set /s/^# \{0,1\}//p' "$0"; exit 0 ;;
-        *) echo "Unknown option: $argument" >&2; exit 2 ;;
-    esac
-done
+source tools/debian13-qt.sh
+read_qt_only_option "$@"
 
 jobs=${ZORVANE_JOBS:-2}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvane-windows
 toolchain=$source_dir/cmake/mingw-w64-x86_64.cmake
-source tools/debian13-qt.sh
 
 install_missing_packages() {
     # Wine runs the build-time sheet converter and icon tool, Python packs the icon, NSIS makes

@@ -3,6 +3,20 @@
 # built once into a cache, with the system's Qt 6.8 as its host tools. Sourced, not run; the
 # caller sets cache (the cache folder), qt_source_suite (trixie) and jobs.
 
+# The scripts' one option, --qt-only (build Qt and stop), into qt_only; --help prints the
+# calling script's opening comment.
+read_qt_only_option() {
+    qt_only=false
+    local argument
+    for argument in "$@"; do
+        case "$argument" in
+            --qt-only) qt_only=true ;;
+            -h|--help) sed -n '2,/^set /s/^# \{0,1\}//p' "$0"; exit 0 ;;
+            *) echo "Unknown option: $argument" >&2; exit 2 ;;
+        esac
+    done
+}
+
 # Writes a private apt configuration whose sources are Debian 13's lists on the system's own
 # Debian mirrors, so the system's sources stay untouched.
 private_apt_options() {
