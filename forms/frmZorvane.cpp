@@ -8,8 +8,10 @@
 #include "platform/Palette.h"
 #include "platform/ProgramTexts.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -52,6 +54,17 @@ void frmZorvane::ShowAbout() {
 void frmZorvane::ShowHelp() {
     showModally(frmHelp_, this);
     resumePlay();
+}
+
+// A platform that activates the window while it is still being shown (the web page) finds the
+// board not yet visible and hands the focus to the first button: once the window is shown, the
+// first activation gives it back to the board.
+void frmZorvane::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedBefore_) {
+        activatedBefore_ = true;
+        QTimer::singleShot(0, this, &frmZorvane::resumePlay);
+    }
 }
 
 // Whichever way the window was opened, the keys play on once it is closed.

@@ -21,10 +21,14 @@ public:
     frmAbout* aboutWindow() const { return frmAbout_; }
     frmHelp* helpWindow() const { return frmHelp_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void resumePlay();
 
     ocxZorvane* ocxZorvane_;
     frmAbout* frmAbout_ = nullptr;
     frmHelp* frmHelp_ = nullptr;
+    bool activatedBefore_ = false;
 };

@@ -1,6 +1,8 @@
 #include "Fonts.h"
 
+#include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cmath>
 
@@ -30,6 +32,17 @@ void addBuiltInFontWhereMissing() {
 }
 
 } // namespace
+
+void AddBuiltInFontFor(const QString& language) {
+    // Fonts need the application's font database, which the command line's texts, translated
+    // before it is made, do without.
+    if (language.isEmpty() ||
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    const QDir fonts(QStringLiteral(":/fonts/") + language);
+    for (const QString& file : fonts.entryList(QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+}
 
 QFont MsSansSerif(double points, bool bold, bool underline) {
     addBuiltInFontWhereMissing();

@@ -1,5 +1,7 @@
 #include "Speech.h"
 
+#include "Page.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QVariant>
@@ -82,6 +84,7 @@ bool AnnouncesThroughText() {
 
 void KeepPosition(QWidget* widget, const QString& position, const QString& keys) {
     widget->setProperty(kPosition, position);
+    ShowPositionInPage(widget->accessibleName(), position);
     if (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)) {
         widget->setWhatsThis(position + QLatin1Char('\n') + keys);
         return;
@@ -102,6 +105,8 @@ QString LastAnnouncement(const QWidget* widget) {
 
 void Announce(QWidget* widget, const QString& sentence) {
     widget->setProperty(kLastAnnouncement, sentence);
+    // A page's live region is heard whatever has the focus: nothing to hold back there.
+    SayInPage(sentence);
     auto* held =
         widget->findChild<QObject*>(QLatin1String(kHeldAnnouncement), Qt::FindDirectChildrenOnly);
     if (heardNow(widget)) {

@@ -1,5 +1,7 @@
 #include "SystemCalls.h"
 
+#include "Page.h"
+
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -11,11 +13,12 @@ void showMessageBox(QWidget* owner, const QString& text, const QString& title, i
     const auto icon =
         (style & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::NoIcon;
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+    SayInPage(text);
     box.exec();
 }
 
 void openInBrowser(const QString& address) {
-    QDesktopServices::openUrl(QUrl(address));
+    QDesktopServices::openUrl(AddressFromPage(QUrl(address)));
 }
 
 MessageBoxImpl& messageBoxImpl() {

@@ -1,5 +1,8 @@
 #include "Translations.h"
 
+#include "Fonts.h"
+#include "Page.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,14 +18,9 @@ bool isEnglish(const QString& language) {
     return QLocale(language).language() == QLocale::English;
 }
 
-} // namespace
-
-QStringList desktopLanguages() {
-    const QLocale desktop = QLocale::system();
-    return desktop.language() == QLocale::C ? QStringList() : desktop.uiLanguages();
-}
-
-QString installTranslations(const QStringList& languages) {
+// Installs the first of the languages that is English or has the game's translation; returns it,
+// or an empty text for English.
+QString installFirstTranslated(const QStringList& languages) {
     static QTranslator game;
     static QTranslator qt;
     QCoreApplication::removeTranslator(&game);
@@ -46,6 +44,22 @@ QString installTranslations(const QStringList& languages) {
         return game.language();
     }
     return {};
+}
+
+} // namespace
+
+QStringList desktopLanguages() {
+    const QLocale desktop = QLocale::system();
+    return desktop.language() == QLocale::C ? QStringList() : desktop.uiLanguages();
+}
+
+// The program's texts need their own script's font where none comes with the system (the web
+// page), and a page says which language its texts are in.
+QString installTranslations(const QStringList& languages) {
+    const QString installed = installFirstTranslated(languages);
+    AddBuiltInFontFor(installed);
+    SetPageLanguage(installed.isEmpty() ? QStringLiteral("en") : QLocale(installed).bcp47Name());
+    return installed;
 }
 
 } // namespace platform

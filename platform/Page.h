@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// What the game does for the web page around it. In a browser, screen readers cannot read the
+// game's canvas, so the page speaks for it: a live region takes every sentence and an
+// off-screen text keeps the position. A program on the desktop has no page, and there these
+// calls do nothing: the accessibility bridges carry the same words.
+namespace platform {
+
+// Writes the sentence into the page's live region, which a screen reader speaks as it changes.
+void SayInPage(const QString& sentence);
+
+// Keeps the position in the page's off-screen text, under a heading named like the board.
+void ShowPositionInPage(const QString& boardName, const QString& position);
+
+// Tells the page the language of its texts ("de", "pt-BR"), so that a screen reader speaks
+// them in it.
+void SetPageLanguage(const QString& language);
+
+// The address a browser opens for the given one. In the page the program's files are the
+// site's: a local file is opened by its address beside the page.
+QUrl AddressFromPage(const QUrl& address);
+
+} // namespace platform

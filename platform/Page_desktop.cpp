@@ -1,0 +1,15 @@
+#include "Page.h"
+
+namespace platform {
+
+void SayInPage(const QString&) {}
+
+void ShowPositionInPage(const QString&, const QString&) {}
+
+void SetPageLanguage(const QString&) {}
+
+QUrl AddressFromPage(const QUrl& address) {
+    return address;
+}
+
+} // namespace platform

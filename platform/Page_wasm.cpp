@@ -1,0 +1,53 @@
+#include "Page.h"
+
+#include <emscripten/val.h>
+
+namespace platform {
+namespace {
+
+using emscripten::val;
+
+val document() {
+    return val::global("document");
+}
+
+val pageElement(const char* id) {
+    return document().call<val>("getElementById", val(id));
+}
+
+void setText(const char* id, const QString& text) {
+    val element = pageElement(id);
+    if (!element.isNull())
+        element.set("textContent", text.toStdString());
+}
+
+} // namespace
+
+// Each sentence is a new paragraph in place of the last: a screen reader speaks an added node
+// even when it says what the last one said ("New deal." twice).
+void SayInPage(const QString& sentence) {
+    val region = pageElement("speech");
+    if (region.isNull())
+        return;
+    val paragraph = document().call<val>("createElement", val("p"));
+    paragraph.set("textContent", sentence.toStdString());
+    region.call<void>("replaceChildren", paragraph);
+}
+
+void ShowPositionInPage(const QString& boardName, const QString& position) {
+    setText("position-name", boardName);
+    setText("position", position);
+}
+
+void SetPageLanguage(const QString& language) {
+    document()["documentElement"].set("lang", language.toStdString());
+}
+
+QUrl AddressFromPage(const QUrl& address) {
+    if (!address.isLocalFile())
+        return address;
+    const QUrl page(QString::fromStdString(document()["baseURI"].as<std::string>()));
+    return page.resolved(QUrl(address.path().mid(1)));
+}
+
+} // namespace platform
