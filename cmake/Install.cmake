@@ -63,15 +63,10 @@ target_compile_definitions(zorvane_forms PRIVATE
 
 # The theme's bitmap sizes are enlarged from the 32-pixel emblem; the SVG serves every
 # other size.
-add_executable(zorvane_scale_emblem tools/scale-emblem.cpp)
-target_link_libraries(zorvane_scale_emblem PRIVATE Qt6::Gui)
 set(icons)
 foreach(size IN LISTS ZORVANE_ICON_SIZES)
     set(icon ${generated}/icons/${size}/${ZORVANE_APP_ID}.png)
-    file(MAKE_DIRECTORY ${generated}/icons/${size})
-    add_custom_command(OUTPUT ${icon}
-        COMMAND zorvane_scale_emblem ${PROJECT_SOURCE_DIR}/assets/emblem.png ${size} ${icon}
-        DEPENDS zorvane_scale_emblem ${PROJECT_SOURCE_DIR}/assets/emblem.png VERBATIM)
+    zorvane_emblem_icon(${size} ${icon})
     install(FILES ${icon}
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
     list(APPEND icons ${icon})

@@ -1,33 +1,122 @@
 # The game as a web page: the program compiled to WebAssembly, Qt's loader and the page that holds
-# them, gathered in site/ for any static web server. The manual is served beside the page.
-set(ZORVANE_MANUAL_FROM_PROGRAM manual)
+# them, gathered in site/ for any static web server, with the manual, the licences, an app
+# manifest and a service worker that keeps the site for use offline.
+
+option(ZORVANE_WEB_CJK_FONTS "Build the Chinese, Japanese and Korean texts' characters of Noto Sans CJK into the page" ON)
+set(ZORVANE_QT_SOURCE "Qt ${Qt6_VERSION}" CACHE STRING
+    "Where the page's Qt was built from, for the licence note")
+
+set(ZORVANE_SITE ${PROJECT_BINARY_DIR}/site)
+set(web_source ${PROJECT_SOURCE_DIR}/web)
+set(generated ${PROJECT_BINARY_DIR}/web)
+
+# The build's helpers (the sheet converter, the icon scaler) run under node at build time and
+# read and write the build's own files. Qt's wasm code talks to JavaScript through embind, which
+# Qt links only into programs it finalizes, and asks for the browser's languages, which node is
+# given beforehand.
+foreach(helper zorvane_sheet_to_pixels zorvane_scale_emblem)
+    target_link_options(${helper} PRIVATE -sNODERAWFS=1)
+    target_link_libraries(${helper} PRIVATE embind)
+    set_target_properties(${helper} PROPERTIES CROSSCOMPILING_EMULATOR
+        "${CMAKE_CROSSCOMPILING_EMULATOR};--require;${web_source}/node-navigator.cjs")
+endforeach()
+
+# The manual is served beside the page, and the game opens its pages by their addresses there.
+# The game picks the page in the player's language among the files it finds in the manual's
+# folder: the page's program holds a folder of that name with an empty file for each page.
+set(ZORVANE_MANUAL_FROM_PROGRAM /manual)
 target_compile_definitions(zorvane_forms PRIVATE
     ZORVANE_MANUAL_FROM_PROGRAM="${ZORVANE_MANUAL_FROM_PROGRAM}")
+set(manual_names ${generated}/manual-names)
+file(REMOVE_RECURSE ${manual_names})
+file(MAKE_DIRECTORY ${manual_names})
+foreach(file IN LISTS ZORVANE_MANUAL_FILES)
+    get_filename_component(name ${file} NAME)
+    if(name MATCHES "[.]html$")
+        file(TOUCH ${manual_names}/${name})
+    endif()
+endforeach()
+target_link_options(zorvane PRIVATE "SHELL:--embed-file ${manual_names}@${ZORVANE_MANUAL_FROM_PROGRAM}")
+zorvane_copy_manual(zorvane_site_manual ${ZORVANE_SITE})
 
-# The sheet converter runs under node at build time and reads and writes the build's own files.
-# Qt's wasm code talks to JavaScript through embind, which Qt links only into programs it
-# finalizes, and asks for the browser's languages, which node is given beforehand.
-target_link_options(zorvane_sheet_to_pixels PRIVATE -sNODERAWFS=1)
-target_link_libraries(zorvane_sheet_to_pixels PRIVATE embind)
-set_target_properties(zorvane_sheet_to_pixels PROPERTIES CROSSCOMPILING_EMULATOR
-    "${CMAKE_CROSSCOMPILING_EMULATOR};--require;${PROJECT_SOURCE_DIR}/web/node-navigator.cjs")
+# A page has no system fonts: Chinese, Japanese and Korean texts get the characters they use of
+# the face of Noto Sans CJK drawn for their language, regular and bold.
+if(ZORVANE_WEB_CJK_FONTS)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    set(noto /usr/share/fonts/opentype/noto)
+    set(cjk_fonts)
+    foreach(language_face ja:JP ko:KR zh_CN:SC)
+        string(REPLACE ":" ";" language_face ${language_face})
+        list(GET language_face 0 language)
+        list(GET language_face 1 face)
+        set(translation ${PROJECT_SOURCE_DIR}/translations/zorvane_${language}.ts)
+        foreach(weight Regular Bold)
+            set(font ${generated}/fonts/${language}/${weight}.otf)
+            add_custom_command(OUTPUT ${font}
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/fonts/${language}
+                COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/subset-cjk-font.py
+                    ${translation} ${noto}/NotoSansCJK-${weight}.ttc "Noto Sans CJK ${face}" ${font}
+                DEPENDS ${PROJECT_SOURCE_DIR}/tools/subset-cjk-font.py ${translation} VERBATIM)
+            list(APPEND cjk_fonts ${font})
+        endforeach()
+    endforeach()
+    qt_add_resources(zorvane_platform cjk_fonts PREFIX /fonts BASE ${generated}/fonts
+        FILES ${cjk_fonts})
+endif()
 
 # A modal exec() (the blocked deal's box, About, Help) hands control back to the browser while it
 # waits, which only asyncify can do in a single-threaded page; optimised for size, as asyncify's
 # instrumentation doubles the code otherwise.
 set_target_properties(zorvane PROPERTIES QT_WASM_EXPORT_NAME createZorvane)
+# qtLoad's environment option needs the module's ENV: the tests pass a seed through it.
+set_target_properties(zorvane PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
 target_link_options(zorvane PRIVATE -sASYNCIFY -Os)
 # Gives the program Qt's loader (qtloader.js) and its module settings, as qt_add_executable would.
 qt_finalize_target(zorvane)
 
-set(ZORVANE_SITE ${PROJECT_BINARY_DIR}/site)
+# The icons an installed app shows: the emblem enlarged to the sizes browsers ask a manifest for.
+set(site_icons)
+foreach(size 192 512)
+    zorvane_emblem_icon(${size} ${ZORVANE_SITE}/icons/emblem-${size}.png)
+    list(APPEND site_icons ${ZORVANE_SITE}/icons/emblem-${size}.png)
+endforeach()
+
 set(ZORVANE_PAGE_TITLE "Zorvane ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 # The page holds the main window at its client size (kClientSize in forms/frmZorvane.cpp).
 set(ZORVANE_WINDOW_WIDTH 374)
 set(ZORVANE_WINDOW_HEIGHT 460)
-configure_file(${PROJECT_SOURCE_DIR}/web/index.html.in ${ZORVANE_SITE}/index.html @ONLY)
-add_custom_target(zorvane_site ALL
+foreach(page index.html manifest.webmanifest THIRD-PARTY.txt)
+    configure_file(${web_source}/${page}.in ${ZORVANE_SITE}/${page} @ONLY)
+endforeach()
+
+set(site_files zorvane.js zorvane.wasm qtloader.js emblem.svg LICENSE.txt COPYRIGHT.txt
+    ATTRIBUTION.txt)
+add_custom_target(zorvane_site_files ALL
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:zorvane>
         $<TARGET_FILE_DIR:zorvane>/zorvane.wasm ${PROJECT_BINARY_DIR}/qtloader.js
         ${PROJECT_SOURCE_DIR}/assets/emblem.svg ${ZORVANE_SITE}
-    DEPENDS zorvane ${PROJECT_SOURCE_DIR}/assets/emblem.svg VERBATIM)
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${ZORVANE_SITE}/LICENSE.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/dist/copyright
+        ${ZORVANE_SITE}/COPYRIGHT.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/ATTRIBUTION
+        ${ZORVANE_SITE}/ATTRIBUTION.txt
+    DEPENDS zorvane ${site_icons} VERBATIM)
+
+# The service worker keeps every file of the site for use offline, the manual's included, under
+# a name that changes with any of them: a new version replaces the kept one.
+set(ZORVANE_SERVICE_WORKER ${ZORVANE_SITE}/service-worker.js)
+add_custom_command(OUTPUT ${ZORVANE_SERVICE_WORKER}
+    COMMAND ${CMAKE_COMMAND} -DSITE=${ZORVANE_SITE} -DTEMPLATE=${web_source}/service-worker.js.in
+        -DOUTPUT=${ZORVANE_SERVICE_WORKER} -P ${PROJECT_SOURCE_DIR}/cmake/ServiceWorker.cmake
+    DEPENDS zorvane_site_files zorvane_site_manual ${web_source}/service-worker.js.in
+        ${PROJECT_SOURCE_DIR}/cmake/ServiceWorker.cmake ${ZORVANE_SITE}/index.html
+        ${ZORVANE_SITE}/manifest.webmanifest ${ZORVANE_SITE}/THIRD-PARTY.txt
+        $<TARGET_FILE:zorvane> ${ZORVANE_MANUAL_FILES} VERBATIM)
+
+# The site as one archive, for hosts that take an upload.
+set(ZORVANE_SITE_ZIP ${PROJECT_BINARY_DIR}/Zorvane-${PROJECT_VERSION}-web.zip)
+add_custom_command(OUTPUT ${ZORVANE_SITE_ZIP}
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${ZORVANE_SITE_ZIP} --format=zip .
+    WORKING_DIRECTORY ${ZORVANE_SITE}
+    DEPENDS ${ZORVANE_SERVICE_WORKER} VERBATIM)
+add_custom_target(zorvane_site ALL DEPENDS ${ZORVANE_SITE_ZIP})

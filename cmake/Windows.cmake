@@ -12,15 +12,10 @@ set(generated ${PROJECT_BINARY_DIR}/dist)
 # The icon holds the emblem enlarged to the sizes Explorer, the Start menu and the taskbar ask
 # for; Windows draws the smaller ones from these.
 set(ZORVANE_ICON_SIZES 32 48 64 256)
-add_executable(zorvane_scale_emblem tools/scale-emblem.cpp)
-target_link_libraries(zorvane_scale_emblem PRIVATE Qt6::Gui)
 set(icons)
 foreach(size IN LISTS ZORVANE_ICON_SIZES)
     set(icon ${generated}/icons/emblem-${size}.png)
-    add_custom_command(OUTPUT ${icon}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/icons
-        COMMAND zorvane_scale_emblem ${PROJECT_SOURCE_DIR}/assets/emblem.png ${size} ${icon}
-        DEPENDS zorvane_scale_emblem ${PROJECT_SOURCE_DIR}/assets/emblem.png VERBATIM)
+    zorvane_emblem_icon(${size} ${icon})
     list(APPEND icons ${icon})
 endforeach()
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

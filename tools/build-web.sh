@@ -110,13 +110,15 @@ build_static_qt() {
 build_game() {
     "$1/bin/qt-cmake" -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DBUILD_TESTING=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
+        -DZORVANE_QT_SOURCE="Debian 13's qt6-base source package, version $(qt_source_version)" \
         -DQt6LinguistTools_DIR="$(system_cmake_dir)/Qt6LinguistTools" >/dev/null
     cmake --build "$build" --parallel "$jobs" --target zorvane_site
 }
 
 install_missing_packages
 require_debian_13
-install_missing_packages emscripten
+# The page's CJK characters are cut from Debian's Noto Sans CJK with fontTools.
+install_missing_packages emscripten fonts-noto-cjk python3-fonttools
 use_emscripten
 started=$SECONDS
 qt_prefix=$(build_static_qt)
@@ -124,4 +126,5 @@ echo "Static Qt for wasm: $qt_prefix"
 $qt_only && exit 0
 build_game "$qt_prefix"
 echo "== Built in $((SECONDS - started)) s:"
-ls -l "$build"/site/zorvane.wasm "$build"/site/zorvane.js | awk '{ print "   " $5 " bytes  " $NF }'
+ls -l "$build"/site/zorvane.wasm "$build"/site/zorvane.js "$build"/Zorvane-*-web.zip |
+    awk '{ print "   " $5 " bytes  " $NF }'
