@@ -4,9 +4,10 @@
 # apt sources name, copies a clean clone of HEAD into it and runs tools/test.sh inside as
 # root with a bare environment. Prints the suite's closing lines, exits with its status and
 # keeps the whole log. With --windows it runs tools/test-windows.sh instead, twice: the first
-# run builds Qt for Windows from nothing, the second finds it built. Needs root, debootstrap,
-# and a few GiB under TMPDIR (about 15 GiB with --windows).
-# Usage: test-fresh.sh [--keep] [--windows] SUITE   (--keep leaves the system in place)
+# run builds Qt for Windows from nothing, the second finds it built; with --web likewise
+# tools/test-web.sh, Qt for WebAssembly. Needs root, debootstrap, and a few GiB under TMPDIR
+# (about 15 GiB with --windows or --web).
+# Usage: test-fresh.sh [--keep] [--windows | --web] SUITE   (--keep leaves the system in place)
 set -euo pipefail
 
 keep=false
@@ -15,11 +16,12 @@ while [[ ${1-} == --* ]]; do
     case $1 in
     --keep) keep=true ;;
     --windows) tests=("bash tools/test-windows.sh" "bash tools/test-windows.sh") ;;
+    --web) tests=("bash tools/test-web.sh" "bash tools/test-web.sh") ;;
     *) break ;;
     esac
     shift
 done
-[[ $# -eq 1 ]] || { echo "usage: $0 [--keep] [--windows] SUITE" >&2; exit 2; }
+[[ $# -eq 1 ]] || { echo "usage: $0 [--keep] [--windows | --web] SUITE" >&2; exit 2; }
 suite=$1
 [[ $(id -u) -eq 0 ]] || { echo "$0: run as root" >&2; exit 2; }
 command -v debootstrap >/dev/null ||
@@ -62,6 +64,9 @@ echo "== $suite from $mirror into $root (log: $log)"
 debootstrap --variant=minbase "$suite" "$root" "$mirror" >"$log" 2>&1 ||
     { tail -n 20 "$log"; exit 1; }
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The new system trusts the certificates this one does, so that npm reaches its registry from
+# behind the same network.
+cp /etc/ssl/certs/ca-certificates.crt "$root/etc/host-certificates.crt"
 mount --bind "$root" "$root"
 mount --make-private "$root"
 mount -t proc proc "$root/proc"
@@ -78,7 +83,7 @@ status=0
 for test in "${tests[@]}"; do
     echo "== $test" >>"$log"
     test_start=$SECONDS
-    env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    env -i HOME=/root LANG=C.UTF-8 TERM=dumb NODE_EXTRA_CA_CERTS=/etc/host-certificates.crt \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         chroot "$root" bash -c "cd /root/zorvane && $test" >>"$log" 2>&1 || status=$?
     echo "== $test: exit status $status after $((SECONDS - test_start)) s" >>"$log"
