@@ -452,7 +452,36 @@ async function firstPageCases(context, address, report) {
         wrong.length === 0 || `not shown: ${wrong.join(', ')}`);
     report('the position is kept under a heading named like the board',
         facts.positionName === 'Board' || `the heading is "${facts.positionName}"`);
+    const since = (await heard(page)).length;
+    await page.keyboard.press('Space');
+    const [sentence] = await sentencesAfter(page, since);
+    report('what a screen reader reaches: the sentence in a polite live region, the ' +
+           'position under its heading', await screenReaderView(page, sentence));
     return page;
+}
+
+// Chromium's accessibility tree, as screen readers get it: a live status holding the last
+// sentence, and a heading named like the board followed by the whole position.
+async function screenReaderView(page, sentence) {
+    const session = await page.context().newCDPSession(page);
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map(node => [node.nodeId, node]));
+    const textBelow = node => (node.childIds || []).map(id => byId.get(id)).filter(Boolean)
+        .map(child => (child.role?.value === 'StaticText' ? child.name?.value || '' :
+            textBelow(child))).join('');
+    const property = (node, name) => node.properties?.find(p => p.name === name)?.value?.value;
+    const live = nodes.filter(node => node.role?.value === 'status' &&
+                                      textBelow(node).includes(sentence));
+    const heading = nodes.find(node => node.role?.value === 'heading' &&
+                                       node.name?.value === 'Board');
+    const positionShown = nodes.some(node => node.role?.value === 'StaticText' &&
+        (node.name?.value || '').startsWith('Waste: '));
+    await session.detach();
+    if (live.length !== 1 || property(live[0], 'live') !== 'polite')
+        return `the sentence is in ${live.length} status region(s), live: ${
+            live.map(node => property(node, 'live')).join(', ')}`;
+    return (heading !== undefined && positionShown) ||
+        `heading ${heading ? '' : 'not '}found, position ${positionShown ? '' : 'not '}found`;
 }
 
 async function keysCases(context, address, report) {
