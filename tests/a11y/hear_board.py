@@ -90,7 +90,11 @@ def words(text):
 
 def position(board):
     """The waste top, the columns' top cards (None for empty) and the stock count."""
-    words = position_text(board)
+    return read_position(position_text(board))
+
+
+def read_position(words):
+    """The waste top, the columns' top cards and the stock count a position's words give."""
     match = re.match(r"Waste: (.*?)\. Columns: (.*?)\. Stock: (?:(\d+) cards?|empty)\.", words)
     if not match:
         raise Failure(f"the board's description cannot be read: {words!r}")

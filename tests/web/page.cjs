@@ -494,6 +494,12 @@ async function keysCases(context, address, report) {
         report('two deals played by keys: one blocked, its box closed by Enter, one read',
             (endings[0] === 'blocked' && endings[1] === 'omens') ||
             `the deals ended ${endings.join(', ')}; seed ${seed} no longer gives both`);
+        // Chromium leaves Alt and a letter to the page: Prediction's access key deals anew.
+        const since = (await heard(page)).length;
+        await page.keyboard.press('Alt+P');
+        const [dealt] = await sentencesAfter(page, since).catch(() => ['nothing']);
+        report('Alt+P presses Prediction', dealt.startsWith('New deal. Waste: ') ||
+               `the page said ${JSON.stringify(dealt)}`);
     } catch (error) {
         report('two deals played by keys: one blocked, its box closed by Enter, one read',
             `${error.message} (after ${endings.join(', ') || 'no deal'})`);
