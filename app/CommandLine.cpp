@@ -45,7 +45,7 @@ std::optional<int> answerCommandLine(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty())
         //: A word on the command line the program does not take; %1 is that word.
         return refuse(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                          .arg(parser.positionalArguments().constFirst()));
+                          .arg(platform::Isolated(parser.positionalArguments().constFirst())));
     // Answers --help, --help-all and --version the way every Qt program does, and ends the
     // program there; with none of them it returns.
     parser.process(arguments);

@@ -4,6 +4,7 @@
 #include "cards/clsCard.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <array>
 
 using board::kEmptyPile;
@@ -118,7 +119,7 @@ QString stockSentence(const BoardState& s, const QString& card) {
 }
 
 QString columnSentence(const BoardState& s, const QString& card, std::size_t column) {
-    const QString number = QString::number(column + 1);
+    const QString number = QLocale().toString(static_cast<int>(column + 1));
     if (s.sgColumnTop[column] == kEmptyPile)
         //: After a column's top card was moved onto the waste: %1 the card, %2 the column's number.
         return Words::tr("%1 from column %2; the column is empty.").arg(card, number);

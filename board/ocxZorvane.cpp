@@ -8,6 +8,7 @@
 #include "settings/eNew.h"
 
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -34,6 +35,12 @@ ocxZorvane::ocxZorvane(QWidget* parent)
 
 ocxZorvane::~ocxZorvane() = default;
 
+// The buttons and captions above the board are read in the language's direction: in a
+// right-to-left one they mirror across the board's width, the first button at the right.
+QRect ocxZorvane::placed(QRect designed) const {
+    return QStyle::visualRect(layoutDirection(), board::kPicZorvaneRect, designed);
+}
+
 void ocxZorvane::createChildren() {
     setGeometry(board::kControlRect);
     platform::FillBlack(*this);
@@ -42,18 +49,18 @@ void ocxZorvane::createChildren() {
     //: (Alt and that letter), which no other button of the window may use. Every button is
     //: 85 pixels wide. Chinese, Japanese and Korean put a Latin letter in brackets after the
     //: caption: "占卜(&P)".
-    cmdNew = commandButton(this, tr("&Prediction"), board::kCmdNewRect);
+    cmdNew = commandButton(this, tr("&Prediction"), placed(board::kCmdNewRect));
     //: Button that takes the next picture for the backs of the cards and deals again.
-    cmdChange = commandButton(this, tr("&New Back"), board::kCmdChangeRect);
+    cmdChange = commandButton(this, tr("&New Back"), placed(board::kCmdChangeRect));
     //: Button that opens the Help window, which leads to the manual.
-    cmdHelp = commandButton(this, tr("&Help"), board::kCmdHelpRect);
+    cmdHelp = commandButton(this, tr("&Help"), placed(board::kCmdHelpRect));
     //: Button that opens the About window: the program's version and home page.
-    cmdAbout = commandButton(this, tr("&About"), board::kCmdAboutRect);
+    cmdAbout = commandButton(this, tr("&About"), placed(board::kCmdAboutRect));
 
-    lblWebPage = new platform::Label(this, board::kLblWebPageRect, platform::kCyan,
+    lblWebPage = new platform::Label(this, placed(board::kLblWebPageRect), platform::kCyan,
                                      platform::MsSansSerif(13.5, true), true);
     lblWebPage->setCaption(texts::WebHostName());
-    Label1 = new platform::Label(this, board::kLabel1Rect, platform::kYellow,
+    Label1 = new platform::Label(this, placed(board::kLabel1Rect), platform::kYellow,
                                  platform::CaptionFont(), true);
     Label1->setCaption(tr(kSlogan));
 
@@ -62,9 +69,14 @@ void ocxZorvane::createChildren() {
     picZorvane->setFocusPolicy(Qt::StrongFocus); // for keyboard play
     //: What a screen reader calls the playing area.
     picZorvane->setAccessibleName(tr("Board"));
+    // The board is a picture of a table and keeps its cards' places in either direction; its
+    // omen lines start at its right edge in a right-to-left language.
     const int edge = picZorvane->borderWidth();
-    lblRemark = new platform::Label(picZorvane, board::kLblRemarkRect.translated(edge, edge),
-                                    platform::kDarkRed, platform::CaptionFont(), true);
+    const QRect client(edge, edge, board::kBoardWidth, board::kBoardHeight);
+    lblRemark = new platform::Label(
+        picZorvane,
+        QStyle::visualRect(layoutDirection(), client, board::kLblRemarkRect.translated(edge, edge)),
+        platform::kDarkRed, platform::CaptionFont(), true);
     lblRemark->hide();
 
     picCard = new platform::PictureBox(this, board::kPicCardRect,

@@ -73,6 +73,7 @@ protected:
 
 private:
     void createChildren();
+    QRect placed(QRect designed) const;
     void Initialize();
     void flickerEnabled(QPushButton* button);
 

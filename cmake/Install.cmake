@@ -96,8 +96,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # in (Latin, Greek and Cyrillic), Qt's extra platform plugins, and the Wayland one, without
 # which a session with no Xwayland, or QT_QPA_PLATFORM=wayland, cannot show the game at all.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-wayland")
-# The font the Chinese, Japanese and Korean texts are measured in, some 90 MB that a player of
-# another language need not take: without it those texts show in whatever font the system has
-# for them. Qt's own texts, such as the message box's button, in the player's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${ZORVANE_CJK_FONT_PACKAGE}, qt6-translations-l10n")
+# The fonts the Chinese, Japanese and Korean texts (some 90 MB) and the Arabic and Persian ones
+# (5 MB) are measured in, which a player of another language need not take: without them those
+# texts show in whatever font the system has for them. Qt's own texts, such as the message box's
+# button, in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "${ZORVANE_CJK_FONT_PACKAGE}, ${ZORVANE_ARABIC_FONT_PACKAGE}, qt6-translations-l10n")
 include(CPack)

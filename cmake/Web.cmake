@@ -2,7 +2,7 @@
 # them, gathered in site/ for any static web server, with the manual, the licences, an app
 # manifest and a service worker that keeps the site for use offline.
 
-option(ZORVANE_WEB_CJK_FONTS "Build the Chinese, Japanese and Korean texts' characters of Noto Sans CJK into the page" ON)
+option(ZORVANE_WEB_CJK_FONTS "Build the Chinese, Japanese and Korean texts' characters of Noto Sans CJK, and the Arabic and Persian ones' of Noto Sans Arabic UI, into the page" ON)
 set(ZORVANE_QT_SOURCE "Qt ${Qt6_VERSION}" CACHE STRING
     "Where the page's Qt was built from, for the licence note")
 
@@ -40,28 +40,36 @@ target_link_options(zorvane PRIVATE "SHELL:--embed-file ${manual_names}@${ZORVAN
 zorvane_copy_manual(zorvane_site_manual ${ZORVANE_SITE})
 
 # A page has no system fonts: Chinese, Japanese and Korean texts get the characters they use of
-# the face of Noto Sans CJK drawn for their language, regular and bold.
+# the face of Noto Sans CJK drawn for their language, Arabic and Persian ones those of Noto Sans
+# Arabic UI, regular and bold. Hebrew, Turkish and Vietnamese are in the built-in Liberation Sans.
 if(ZORVANE_WEB_CJK_FONTS)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
-    set(noto /usr/share/fonts/opentype/noto)
-    set(cjk_fonts)
-    foreach(language_face ja:JP ko:KR zh_CN:SC)
-        string(REPLACE ":" ";" language_face ${language_face})
-        list(GET language_face 0 language)
-        list(GET language_face 1 face)
+    set(script_fonts)
+    # FILE names the font's regular and bold files, with @ for the weight.
+    function(zorvane_page_font language file family)
         set(translation ${PROJECT_SOURCE_DIR}/translations/zorvane_${language}.ts)
         foreach(weight Regular Bold)
             set(font ${generated}/fonts/${language}/${weight}.otf)
+            string(REPLACE "@" ${weight} source ${file})
             add_custom_command(OUTPUT ${font}
                 COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/fonts/${language}
-                COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/subset-cjk-font.py
-                    ${translation} ${noto}/NotoSansCJK-${weight}.ttc "Noto Sans CJK ${face}" ${font}
-                DEPENDS ${PROJECT_SOURCE_DIR}/tools/subset-cjk-font.py ${translation} VERBATIM)
-            list(APPEND cjk_fonts ${font})
+                COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/subset-font.py
+                    ${translation} ${source} ${family} ${font}
+                DEPENDS ${PROJECT_SOURCE_DIR}/tools/subset-font.py ${translation} VERBATIM)
+            list(APPEND script_fonts ${font})
         endforeach()
+        set(script_fonts ${script_fonts} PARENT_SCOPE)
+    endfunction()
+    set(cjk ${ZORVANE_CJK_FONT_DIR}/NotoSansCJK-@.ttc)
+    zorvane_page_font(ja ${cjk} "Noto Sans CJK JP")
+    zorvane_page_font(ko ${cjk} "Noto Sans CJK KR")
+    zorvane_page_font(zh_CN ${cjk} "Noto Sans CJK SC")
+    foreach(language IN LISTS ZORVANE_ARABIC_LANGUAGES)
+        zorvane_page_font(${language} ${ZORVANE_ARABIC_FONT_DIR}/NotoSansArabicUI-@.ttf
+            "Noto Sans Arabic UI")
     endforeach()
-    qt_add_resources(zorvane_platform cjk_fonts PREFIX /fonts BASE ${generated}/fonts
-        FILES ${cjk_fonts})
+    qt_add_resources(zorvane_platform script_fonts PREFIX /fonts BASE ${generated}/fonts
+        FILES ${script_fonts})
 endif()
 
 # A modal exec() (the blocked deal's box, About, Help) hands control back to the browser while it

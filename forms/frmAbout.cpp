@@ -124,9 +124,13 @@ void frmAbout::setCaptions() {
 void frmAbout::CentreOn(float W) {
     centre(lblSoftwareVersion, W);
     centre(lblSoftwareAuther, W);
-    // The note and the address are centred as one line.
-    setLeft(lblNote, (W - Width(lblNote) - Width(lblWebPage) - kLinkGap) / 2);
-    setLeft(lblWebPage, Left(lblNote) + Width(lblNote) + kLinkGap);
+    // The note and the address are centred as one line, the address after the note in the
+    // language's direction.
+    const bool rightToLeft = isRightToLeft();
+    QWidget* first = rightToLeft ? lblWebPage : lblNote;
+    QWidget* second = rightToLeft ? lblNote : lblWebPage;
+    setLeft(first, (W - Width(lblNote) - Width(lblWebPage) - kLinkGap) / 2);
+    setLeft(second, Left(first) + Width(first) + kLinkGap);
     centre(cmdOK, W);
     centre(picMark, W);
     Line1.X2 = W - Line1.X1;

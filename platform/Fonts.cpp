@@ -47,7 +47,12 @@ void AddBuiltInFontFor(const QString& language) {
 QFont MsSansSerif(double points, bool bold, bool underline) {
     addBuiltInFontWhereMissing();
     QFont font;
-    font.setFamilies(kFamiliesWithTheDesignedWidths + QStringList{QStringLiteral("DejaVu Sans")});
+    // Liberation Sans has no Arabic letters. Arabic and Persian texts are set in the font that
+    // the package recommends for them and that they are measured in, before whatever else the
+    // system has.
+    font.setFamilies(
+        kFamiliesWithTheDesignedWidths +
+        QStringList{QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     font.setUnderline(underline);

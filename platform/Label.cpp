@@ -20,8 +20,13 @@ void Label::setCaption(const QString& caption) {
     while (shown.endsWith(QLatin1Char('\n')))
         shown.chop(1);
     setAccessibleName(shown);
-    if (autoSize_)
-        resize(caption.isEmpty() ? size() : sizeHint());
+    if (!autoSize_)
+        return;
+    // Text grows away from where it starts: rightwards, or leftwards in a right-to-left layout.
+    const int end = x() + width();
+    resize(caption.isEmpty() ? size() : sizeHint());
+    if (isRightToLeft())
+        move(end - width(), y());
 }
 
 void Label::setForeColor(QColor color) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <Qt>
 
 // What the game does for the web page around it. In a browser, screen readers cannot read the
 // game's canvas, so the page speaks for it: a live region takes every sentence and an
@@ -16,8 +17,8 @@ void SayInPage(const QString& sentence);
 void ShowPositionInPage(const QString& boardName, const QString& position);
 
 // Tells the page the language of its texts ("de", "pt-BR"), so that a screen reader speaks
-// them in it.
-void SetPageLanguage(const QString& language);
+// them in it, and their direction.
+void SetPageLanguage(const QString& language, Qt::LayoutDirection direction);
 
 // The address a browser opens for the given one. In the page the program's files are the
 // site's: a local file is opened by its address beside the page.

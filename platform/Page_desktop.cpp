@@ -6,7 +6,7 @@ void SayInPage(const QString&) {}
 
 void ShowPositionInPage(const QString&, const QString&) {}
 
-void SetPageLanguage(const QString&) {}
+void SetPageLanguage(const QString&, Qt::LayoutDirection) {}
 
 QUrl AddressFromPage(const QUrl& address) {
     return address;

@@ -39,8 +39,10 @@ void ShowPositionInPage(const QString& boardName, const QString& position) {
     setText("position", position);
 }
 
-void SetPageLanguage(const QString& language) {
-    document()["documentElement"].set("lang", language.toStdString());
+void SetPageLanguage(const QString& language, Qt::LayoutDirection direction) {
+    emscripten::val root = document()["documentElement"];
+    root.set("lang", language.toStdString());
+    root.set("dir", direction == Qt::RightToLeft ? "rtl" : "ltr");
 }
 
 QUrl AddressFromPage(const QUrl& address) {

@@ -45,9 +45,10 @@ done
 for package in "${expected[@]}"; do
     grep -qxF "$package" <<<"$depends" || fail "does not depend on $package"
 done
-# The large CJK font is only recommended: a player of another language need not take it.
+# The fonts for other scripts are only recommended: a player of another language need not take
+# them.
 recommends=$(dpkg-deb --field "$deb" Recommends | sed 's/ *([^)]*)//g; s/, */\n/g')
-for package in fonts-noto-cjk qt6-translations-l10n; do
+for package in fonts-noto-cjk fonts-noto-ui-core qt6-translations-l10n; do
     grep -qxF "$package" <<<"$recommends" || fail "does not recommend $package"
     ! grep -qxF "$package" <<<"$depends" || fail "depends on $package, which it only recommends"
 done

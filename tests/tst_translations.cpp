@@ -35,12 +35,13 @@ const QStringList kEnglishCaptions = {"&Prediction", "&New Back", "&Help", "&Abo
 // Captions that are rightly the same word as in English.
 const QStringList kSameAsEnglish = {"nl &Help"};
 
-// The placeholders and the access-key marker, which a translation must keep.
+// The placeholders and the access-key marker, which a translation must keep. A placeholder may
+// take the locale's digits ("%Ln").
 QStringList markers(const QString& text) {
     QStringList found;
-    auto matches = QRegularExpression(QStringLiteral("%n|%\\d|&(?!&)")).globalMatch(text);
+    auto matches = QRegularExpression(QStringLiteral("%L?(n|\\d)|&(?!&)")).globalMatch(text);
     while (matches.hasNext())
-        found << matches.next().captured();
+        found << matches.next().captured().remove(u'L');
     found.sort();
     return found;
 }
@@ -101,6 +102,7 @@ struct TypographyRule {
     const char* fault;
 };
 const QString kHanOrKana = QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]");
+const QString kArabicLetter = QStringLiteral("[\\x{0620}-\\x{064a}\\x{066e}-\\x{06d3}]");
 const std::vector<TypographyRule> kTypography = {
     {{"fr"}, "[ \\n][:;!?»]", "an ordinary space before : ; ! ? or », where a no-break one goes"},
     {{"fr"}, "«[ \\n]", "an ordinary space after «, where a no-break one goes"},
@@ -115,6 +117,28 @@ const std::vector<TypographyRule> kTypography = {
     {{"ja"},
      "(?<!%)\\d[ \\x{a0}]" + kHanOrKana + "|" + kHanOrKana + "[ \\x{a0}]\\d",
      "a space between a number and Japanese text"},
+    {kLanguages, "[\\x{200e}\\x{200f}\\x{202a}-\\x{202e}]",
+     "a direction mark or embedding; the program isolates what needs it"},
+    {{"ar", "fa"},
+     kArabicLetter + "[ \\x{a0}]*[,;?]",
+     "an ASCII comma, semicolon or question mark after Arabic script, which takes ، ؛ ؟"},
+    {{"ar", "fa"}, "[ \\x{a0}][،؛؟]", "a space before an Arabic comma, semicolon or question mark"},
+    {{"fa"}, "[\\x{064a}\\x{0643}]", "Arabic yeh or kaf, where Persian writes ی and ک"},
+    {{"ar"}, "[\\x{06cc}\\x{06a9}]", "Persian yeh or keheh, where Arabic writes ي and ك"},
+    {{"fa"}, "[\\x{0660}-\\x{0669}]", "Arabic-Indic digits, where Persian writes ۰ to ۹"},
+    {{"tr"},
+     "&[iIıİ]",
+     "an access key on an i, which Qt matches as I whichever i the keyboard gives"},
+    {{"tr"}, "I\\x{0307}", "a capital İ made of I and a combining dot"},
+    {{"tr"},
+     "%[1-9n]['’]?[a-zçğıöşü]",
+     "a suffix on a placeholder, whose value's sound decides a Turkish suffix"},
+    {{"he"},
+     "(?<!\\p{Hebrew})[בוכלמשה]-?[A-Za-z0-9]",
+     "a Hebrew prefix letter before a Latin word or a digit without a maqaf"},
+    {{"vi"},
+     "[\\x{0300}-\\x{036f}]",
+     "a combining mark, where Vietnamese takes precomposed letters"},
 };
 
 // Every translated text of a language's .ts file.
@@ -160,7 +184,9 @@ QString charactersWithoutGlyph(const QStringList& texts) {
     return missing;
 }
 
-// The words of a language's manual page: its text, without the markup, code and file names.
+// The words of a language's manual page: its text, without the markup, and with one object
+// replacement character where code or a file name stands, so that the marks around it stay
+// apart from the words.
 QString manualTextOf(const QString& language) {
     QFile file(QStringLiteral(ZORVANE_SOURCE_DIR "/dist/manual/index.%1.html").arg(language));
     QString text;
@@ -171,7 +197,10 @@ QString manualTextOf(const QString& language) {
     while (!page.atEnd()) {
         switch (page.readNext()) {
         case QXmlStreamReader::StartElement:
-            inCode += page.name() == u"code" || page.name() == u"style";
+            if (page.name() == u"code" || page.name() == u"style") {
+                text += inCode == 0 ? QString(QChar::ObjectReplacementCharacter) : QString();
+                ++inCode;
+            }
             break;
         case QXmlStreamReader::EndElement:
             inCode -= page.name() == u"code" || page.name() == u"style";
@@ -185,6 +214,46 @@ QString manualTextOf(const QString& language) {
         }
     }
     return page.hasError() ? QString() : text;
+}
+
+// Where each control above the board starts, measured from the edge a reader of the language
+// starts at: the board's left edge, or its right edge in a right-to-left language.
+QList<int> startsFromTheReadingEdge(const ocxZorvane& board) {
+    const QRect table = board.picZorvane->geometry();
+    QList<int> starts;
+    for (const QWidget* control :
+         std::initializer_list<const QWidget*>{board.cmdNew, board.cmdChange, board.cmdHelp,
+                                               board.cmdAbout, board.lblWebPage, board.Label1}) {
+        const QRect place = control->geometry();
+        starts << (board.isRightToLeft() ? table.right() - place.right()
+                                         : place.left() - table.left());
+    }
+    return starts;
+}
+
+// The leftmost and rightmost columns of each line of an omen label's ink, in the board
+// picture's pixels.
+QList<QPair<int, int>> inkOfLines(const ocxZorvane& board) {
+    const QImage picture = board.picZorvane->grab().toImage();
+    const QRect label = board.lblRemark->geometry();
+    // The label is as high as its lines; a line of Arabic script is higher than Latin's.
+    const int lineHeight = label.height() / (board.lblRemark->text().count(u'\n') + 1);
+    QList<QPair<int, int>> lines;
+    for (int top = label.top(); top + lineHeight <= label.bottom() + 1; top += lineHeight) {
+        int left = picture.width();
+        int right = -1;
+        for (int y = top; y < top + lineHeight; ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qRed(pixel) > 48 && qGreen(pixel) < 32) { // the omens' dark red on black
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        if (right >= 0) // the break after the last omen leaves an empty line
+            lines.append({left, right});
+    }
+    return lines;
 }
 
 } // namespace
@@ -201,6 +270,9 @@ private slots:
     void gameSpeaksTheLanguage();
     void textsFitTheirBoxes_data();
     void textsFitTheirBoxes();
+    void directionFollowsTheLanguage_data();
+    void directionFollowsTheLanguage();
+    void rightToLeftMirrorsTheCaptionsNotTheBoard();
     void playsWithTheSystemsFonts_data();
     void playsWithTheSystemsFonts();
 #ifdef ZORVANE_LOCALE_FROM_ENVIRONMENT
@@ -362,7 +434,67 @@ void TranslationsTest::textsFitTheirBoxes() {
     for (const platform::Label* label :
          {about.lblSoftwareVersion, about.lblSoftwareAuther, about.lblNote, about.lblWebPage})
         QVERIFY2(inside(label, &about), qPrintable(label->Caption()));
-    QVERIFY(about.lblNote->geometry().right() < about.lblWebPage->x());
+    // The address follows the note in the language's direction.
+    const auto [first, second] = about.isRightToLeft() ? std::pair(about.lblWebPage, about.lblNote)
+                                                       : std::pair(about.lblNote, about.lblWebPage);
+    QVERIFY(first->geometry().right() < second->x());
+}
+
+void TranslationsTest::directionFollowsTheLanguage_data() {
+    addLanguageRows();
+    QTest::newRow("English") << QString();
+}
+
+// Arabic, Hebrew and Persian lay the windows out right to left, and a word of unknown direction
+// set in their sentences is isolated; every other language, English too, leaves both alone.
+void TranslationsTest::directionFollowsTheLanguage() {
+    QFETCH(QString, language);
+    const bool rightToLeft = QStringList{"ar", "he", "fa"}.contains(language);
+    speak(language);
+    QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const QString word = QStringLiteral("omen");
+    QCOMPARE(platform::Isolated(word), rightToLeft ? QChar(0x2068) + word + QChar(0x2069) : word);
+}
+
+// In Arabic the buttons and captions start from the board's right edge as they start from its
+// left edge in English, and the omen lines end at the right; the board's cards lie where they
+// lie in English, to the pixel.
+void TranslationsTest::rightToLeftMirrorsTheCaptionsNotTheBoard() {
+    const cards::Deck deck = testing::orderedDeck();
+    QList<int> englishStarts;
+    QRect englishTable;
+    QImage englishCards;
+    {
+        frmZorvane english;
+        english.show();
+        testing::dealDeck(*english.board(), deck);
+        englishStarts = startsFromTheReadingEdge(*english.board());
+        englishTable = english.board()->picZorvane->geometry();
+        englishCards = english.board()->picZorvane->grab().toImage();
+    }
+
+    speak(QStringLiteral("ar"));
+    frmZorvane arabic;
+    arabic.show();
+    ocxZorvane& board = *arabic.board();
+    testing::dealDeck(board, deck);
+
+    QVERIFY(board.isRightToLeft());
+    QCOMPARE(startsFromTheReadingEdge(board), englishStarts);
+    QCOMPARE(board.picZorvane->geometry(), englishTable);
+    QCOMPARE(board.picZorvane->grab().toImage(), englishCards);
+
+    // A long omen over a short one: both lines end a board margin from the right edge.
+    board.lblRemark->setCaption(board::OmenText(9) + QStringLiteral("\r\n") + board::OmenText(2) +
+                                QStringLiteral("\r\n"));
+    board.lblRemark->show();
+    const QList<QPair<int, int>> lines = inkOfLines(board);
+    QCOMPARE(lines.size(), 2);
+    const int boardRight = board.picZorvane->borderWidth() + board::kBoardWidth;
+    for (const auto& [left, right] : lines)
+        QVERIFY2(boardRight - right >= 8 && boardRight - right <= 12,
+                 qPrintable(QStringLiteral("a line ends at %1 of %2").arg(right).arg(boardRight)));
+    QVERIFY2(lines[1].first - lines[0].first > 20, "the shorter line does not start further right");
 }
 
 void TranslationsTest::playsWithTheSystemsFonts_data() {

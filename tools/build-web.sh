@@ -117,8 +117,8 @@ build_game() {
 
 install_missing_packages
 require_debian_13
-# The page's CJK characters are cut from Debian's Noto Sans CJK with fontTools.
-install_missing_packages emscripten fonts-noto-cjk python3-fonttools
+# The page's CJK and Arabic characters are cut from Debian's Noto fonts with fontTools.
+install_missing_packages emscripten fonts-noto-cjk fonts-noto-ui-core python3-fonttools
 use_emscripten
 started=$SECONDS
 qt_prefix=$(build_static_qt)

@@ -12,6 +12,7 @@ packages=(
     qt6-wayland               # the Wayland platform plugin, for sessions without X11
     fonts-liberation2         # the free font the captions are set in
     fonts-noto-cjk            # the same for Chinese, Japanese and Korean captions
+    fonts-noto-ui-core        # and for Arabic and Persian ones
 )
 packages+=("$@")              # callers may add more (the test script adds its own)
 

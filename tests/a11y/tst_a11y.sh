@@ -2,11 +2,13 @@
 # Starts the real game as a desktop would, on a private X server with a window manager, a
 # session bus and the accessibility bus, and lets a screen-reader client check what it is told
 # and that the keys play on the board after a mouse click on a button. With --orca, Debian's
-# screen reader runs too and the client checks what it speaks.
-# Usage: tst_a11y.sh GAME PYTHON [--orca]
+# screen reader runs too and the client checks what it speaks. With --locale, the game speaks
+# that locale's language and the client checks each move's sentence in it.
+# Usage: tst_a11y.sh GAME PYTHON [--orca | --locale LOCALE]
 set -euo pipefail
 game=$1 python=$2 with_orca=${3-}
 here=$(dirname "$0")
+locale=C.UTF-8
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 tools=(Xvfb openbox dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher)
@@ -14,6 +16,9 @@ client=$here/check_board.py
 if [[ $with_orca == --orca ]]; then
     tools+=(orca)
     client=$here/hear_board.py
+elif [[ $with_orca == --locale ]]; then
+    locale=$4
+    client=$here/check_sentences.py
 fi
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || fail "$tool is missing (tools/test.sh installs it)"
@@ -35,12 +40,12 @@ start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 run_session() {
     local home=$work/session
     mkdir -p "$home" && mkdir -m 700 "$home/runtime" "$home/config"
-    # The game and Orca speak English here: the client reads their words.
+    # The game and Orca speak English here unless asked otherwise: the client reads their words.
     local speech_log=
     [[ $with_orca == --orca ]] && speech_log=$home/speech.log
     env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u LANGUAGE \
         DISPLAY=":$display" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
-        XDG_DATA_HOME="$home/data" HOME="$home" LC_ALL=C.UTF-8 \
+        XDG_DATA_HOME="$home/data" HOME="$home" LC_ALL="$locale" \
         setsid dbus-run-session -- bash "$here/session.sh" "$game" "$python" "$client" $speech_log &
     local session=$!
     local status=0

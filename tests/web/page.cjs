@@ -411,6 +411,7 @@ async function pageFacts(page) {
     return page.evaluate(() => {
         return {
             title: document.title, lang: document.documentElement.lang,
+            dir: document.documentElement.dir,
             statusShown: !document.getElementById('status').hidden,
             page: { width: window.innerWidth, height: window.innerHeight },
             positionName: document.getElementById('position-name').textContent,
@@ -644,7 +645,8 @@ async function linkCases(context, address, report, language = 'en') {
 }
 
 async function languageCases(browser, address, report) {
-    for (const [locale, language, boardName] of [['de-DE', 'de', null], ['ja-JP', 'ja', null]]) {
+    for (const [locale, language, dir] of [['de-DE', 'de', 'ltr'], ['ja-JP', 'ja', 'ltr'],
+                                           ['ar-EG', 'ar', 'rtl']]) {
         const context = await browser.newContext({ viewport, locale, serviceWorkers: 'block' });
         try {
             const page = await openGame(context, address);
@@ -653,10 +655,10 @@ async function languageCases(browser, address, report) {
             const words = await positionText(page);
             const english = /Waste: |Columns: |Stock: /.test(words);
             report(`a ${locale} browser gets the game in ${language}, and the page says so`,
-                (facts.lang === language && !english && facts.positionName !== 'Board' &&
-                 (boardName === null || facts.positionName === boardName)) ||
-                `page language "${facts.lang}", heading "${facts.positionName}", ` +
-                `position ${JSON.stringify(words.slice(0, 60))}`);
+                (facts.lang === language && facts.dir === dir && !english &&
+                 facts.positionName !== 'Board') ||
+                `page language "${facts.lang}", direction "${facts.dir}", heading ` +
+                `"${facts.positionName}", position ${JSON.stringify(words.slice(0, 60))}`);
             await page.close();
             await linkCases(context, address, report, language);
         } finally {

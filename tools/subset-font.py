@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the part of a CJK font that one translation of the game needs: the characters its
-texts use, and nothing else, for the web page, which has no system fonts and should not make
-players download a whole CJK font.
+"""Writes the part of a font that one translation of the game needs: the characters its texts
+use, and nothing else, for the web page, which has no system fonts and should not make players
+download a whole CJK or Arabic font.
 
-Usage: subset-cjk-font.py TRANSLATION.ts COLLECTION.ttc FAMILY OUTPUT.otf
+Usage: subset-font.py TRANSLATION.ts FONT FAMILY OUTPUT
 
-FAMILY picks the face of the collection ("Noto Sans CJK JP"): each language draws some Han
-characters its own way. Fails, naming them, when the face lacks a character the texts use.
+FONT is a font file or a collection (.ttc), where FAMILY picks the face ("Noto Sans CJK JP"):
+each language draws some Han characters its own way. Fails, naming them, when the face lacks a
+character the texts use. An Arabic face keeps the forms and marks its letters join with.
 """
 
 import sys
 import xml.etree.ElementTree as ElementTree
 
 from fontTools import subset
-from fontTools.ttLib import TTCollection
+from fontTools.ttLib import TTCollection, TTFont
 
 
 def characters(ts_file):
@@ -25,16 +26,17 @@ def characters(ts_file):
     return used
 
 
-def face(collection_file, family):
-    for font in TTCollection(collection_file).fonts:
+def face(font_file, family):
+    fonts = TTCollection(font_file).fonts if font_file.endswith(".ttc") else [TTFont(font_file)]
+    for font in fonts:
         if font["name"].getDebugName(1) == family:
             return font
-    sys.exit(f"{collection_file} has no face named {family!r}")
+    sys.exit(f"{font_file} has no face named {family!r}")
 
 
-def main(ts_file, collection_file, family, output):
+def main(ts_file, font_file, family, output):
     used = characters(ts_file)
-    font = face(collection_file, family)
+    font = face(font_file, family)
     missing = sorted(c for c in used if ord(c) not in font.getBestCmap())
     if missing:
         sys.exit(f"{family} cannot draw {''.join(missing)!r} from {ts_file}")
@@ -45,6 +47,8 @@ def main(ts_file, collection_file, family, output):
     options.prune_codepage_ranges = False
     options.hinting = False
     options.desubroutinize = True
+    # Every feature the face has: Arabic letters take their joined forms through them.
+    options.layout_features = ["*"]
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in used])
     subsetter.subset(font)
