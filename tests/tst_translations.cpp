@@ -232,7 +232,8 @@ QList<int> startsFromTheReadingEdge(const ocxZorvane& board) {
 }
 
 // The leftmost and rightmost columns of each line of an omen label's ink, in the board
-// picture's pixels.
+// picture's pixels. Only the middle half of a line counts: marks below Arabic letters reach into
+// the next.
 QList<QPair<int, int>> inkOfLines(const ocxZorvane& board) {
     const QImage picture = board.picZorvane->grab().toImage();
     const QRect label = board.lblRemark->geometry();
@@ -242,7 +243,7 @@ QList<QPair<int, int>> inkOfLines(const ocxZorvane& board) {
     for (int top = label.top(); top + lineHeight <= label.bottom() + 1; top += lineHeight) {
         int left = picture.width();
         int right = -1;
-        for (int y = top; y < top + lineHeight; ++y)
+        for (int y = top + lineHeight / 4; y < top + lineHeight * 3 / 4; ++y)
             for (int x = 0; x < picture.width(); ++x) {
                 const QRgb pixel = picture.pixel(x, y);
                 if (qRed(pixel) > 48 && qGreen(pixel) < 32) { // the omens' dark red on black
@@ -272,6 +273,7 @@ private slots:
     void textsFitTheirBoxes();
     void directionFollowsTheLanguage_data();
     void directionFollowsTheLanguage();
+    void rightToLeftMirrorsTheCaptionsNotTheBoard_data();
     void rightToLeftMirrorsTheCaptionsNotTheBoard();
     void playsWithTheSystemsFonts_data();
     void playsWithTheSystemsFonts();
@@ -456,10 +458,17 @@ void TranslationsTest::directionFollowsTheLanguage() {
     QCOMPARE(platform::Isolated(word), rightToLeft ? QChar(0x2068) + word + QChar(0x2069) : word);
 }
 
-// In Arabic the buttons and captions start from the board's right edge as they start from its
-// left edge in English, and the omen lines end at the right; the board's cards lie where they
-// lie in English, to the pixel.
+void TranslationsTest::rightToLeftMirrorsTheCaptionsNotTheBoard_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"ar", "he", "fa"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// In Arabic, Hebrew and Persian the buttons and captions start from the board's right edge as
+// they start from its left edge in English, and the omen lines end at the right; the board's
+// cards lie where they lie in English, to the pixel.
 void TranslationsTest::rightToLeftMirrorsTheCaptionsNotTheBoard() {
+    QFETCH(QString, language);
     const cards::Deck deck = testing::orderedDeck();
     QList<int> englishStarts;
     QRect englishTable;
@@ -473,10 +482,10 @@ void TranslationsTest::rightToLeftMirrorsTheCaptionsNotTheBoard() {
         englishCards = english.board()->picZorvane->grab().toImage();
     }
 
-    speak(QStringLiteral("ar"));
-    frmZorvane arabic;
-    arabic.show();
-    ocxZorvane& board = *arabic.board();
+    speak(language);
+    frmZorvane rightToLeft;
+    rightToLeft.show();
+    ocxZorvane& board = *rightToLeft.board();
     testing::dealDeck(board, deck);
 
     QVERIFY(board.isRightToLeft());

@@ -7,7 +7,7 @@ Usage: subset-font.py TRANSLATION.ts FONT FAMILY OUTPUT
 
 FONT is a font file or a collection (.ttc), where FAMILY picks the face ("Noto Sans CJK JP"):
 each language draws some Han characters its own way. Fails, naming them, when the face lacks a
-character the texts use. An Arabic face keeps the forms and marks its letters join with.
+character the texts use. fontTools keeps the layout features that join Arabic letters.
 """
 
 import sys
@@ -47,8 +47,6 @@ def main(ts_file, font_file, family, output):
     options.prune_codepage_ranges = False
     options.hinting = False
     options.desubroutinize = True
-    # Every feature the face has: Arabic letters take their joined forms through them.
-    options.layout_features = ["*"]
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=[ord(c) for c in used])
     subsetter.subset(font)

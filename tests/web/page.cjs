@@ -613,21 +613,23 @@ async function storageCases(context, address, report) {
     return page;
 }
 
-// The home page link and Help's manual each open in a tab of their own.
-async function linkCases(context, address, report, language = 'en') {
+// The home page link and Help's manual each open in a tab of their own. In a right-to-left
+// language the buttons and the link above the board mirror across it.
+async function linkCases(context, address, report, language = 'en', dir = 'ltr') {
     const page = await openGame(context, address);
     const box = await canvasBox(page);
+    const across = x => (dir === 'rtl' ? 375 - x : x);
     const opened = () => context.waitForEvent('page', { timeout: 10000 });
     // The home page cannot be reached from here: only the address is looked at.
     await context.route(`${homePage}**`, route => route.fulfill({ body: 'home' }));
     let tab = opened();
-    await page.mouse.click(box.x + 16 + 60, box.y + 32 + 12);
+    await page.mouse.click(box.x + across(16 + 60), box.y + 32 + 12);
     const home = await tab.then(t => t.url(), error => String(error));
-    if (language === 'en')
-        report('the web page link opens the home page in a new tab',
+    if (language === 'en' || dir === 'rtl')
+        report(`the web page link opens the home page in a new tab (${language})`,
                home === homePage || `opened ${home}`);
     // Help, then Enter, which follows its link to the manual.
-    await page.mouse.click(box.x + 190 + 42, box.y + 8 + 11);
+    await page.mouse.click(box.x + across(190 + 42), box.y + 8 + 11);
     await sleep(1000);
     await page.screenshot({ path: path.join(outputDir, `help-${language}.png`) });
     tab = opened();
@@ -660,7 +662,7 @@ async function languageCases(browser, address, report) {
                 `page language "${facts.lang}", direction "${facts.dir}", heading ` +
                 `"${facts.positionName}", position ${JSON.stringify(words.slice(0, 60))}`);
             await page.close();
-            await linkCases(context, address, report, language);
+            await linkCases(context, address, report, language, dir);
         } finally {
             await context.close();
         }
