@@ -5,14 +5,13 @@ texts put them, and the same words the position then reads."""
 import os
 import re
 import sys
-import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 import pyatspi
 from gi.repository import GLib
 
-from check_board import Failure, check, find, fresh, game, wait_for, xdotool
+from check_board import TITLE, Failure, check, find, fresh, game, wait_for, xdotool
 
 LANGUAGE = os.environ["LC_ALL"].split(".")[0].split("_")[0]
 TS_FILE = Path(__file__).resolve().parents[2] / "translations" / f"zorvane_{LANGUAGE}.ts"
@@ -71,10 +70,30 @@ def next_sentence(count):
     return heard[count]
 
 
+def check_column_move(board, texts, column):
+    """The column's top card goes onto the waste; its sentence names the card, the column's
+    number in the digits the stock's count takes, and the card turned up beneath."""
+    before = read_position(board, texts)
+    zero = next((ord(c) - int(c) for c in before["stock"] if c.isdigit()), ord("0"))
+    said = len(heard)
+    xdotool("key", str(column))
+    sentence = next_sentence(said)
+    after = read_position(board, texts)
+    match = pattern(texts["%1 from column %2; %3 turned up."],
+                    ["card", "column", "beneath"]).match(sentence)
+    check(match, f"the column move's sentence is not the language's: {sentence!r}")
+    check(match["card"] == after["waste"],
+          f"the sentence names {match['card']!r}, the waste shows {after['waste']!r}")
+    check(match["column"] == chr(zero + column),
+          f"the sentence names column {match['column']!r} after the key {column}")
+    check(match["beneath"] in after["columns"] and match["beneath"] not in before["columns"],
+          f"{match['beneath']!r} is not the new card among the columns {after['columns']!r}")
+
+
 def check_stock_move(board, texts):
-    before = len(heard)
+    said = len(heard)
     xdotool("key", "space")
-    sentence = next_sentence(before)
+    sentence = next_sentence(said)
     after = read_position(board, texts)
     match = pattern(texts["%1 from the stock; %2 left."], ["card", "left"]).match(sentence)
     check(match, f"the stock move's sentence is not the language's: {sentence!r}")
@@ -82,40 +101,8 @@ def check_stock_move(board, texts):
           f"the sentence names {match['card']!r}, the waste shows {after['waste']!r}")
     check(match["left"] == after["stock"],
           f"the sentence counts {match['left']!r}, the stock reads {after['stock']!r}")
-    check(not re.search(r"[0-9]", match["left"]) or LANGUAGE not in ("ar", "fa"),
+    check(LANGUAGE not in ("ar", "fa") or not re.search(r"[0-9]", match["left"]),
           f"the count is not in the locale's digits: {match['left']!r}")
-    return match["left"]
-
-
-def column_move_checked(board, texts, count_words):
-    """Tries each column until one fits; its sentence names the card, the column's number in
-    the digits the count takes, and the card beneath or the empty column. False when none
-    fits."""
-    zero = next((ord(c) - int(c) for c in count_words if c.isdigit()), ord("0"))
-    turned = pattern(texts["%1 from column %2; %3 turned up."], ["card", "column", "beneath"])
-    emptied = pattern(texts["%1 from column %2; the column is empty."], ["card", "column"])
-    for column in range(1, 6):
-        before = len(heard)
-        stock = read_position(board, texts)["stock"]
-        xdotool("key", str(column))
-        time.sleep(0.5)
-        pump_until("the key to be handled", lambda: True)
-        if len(heard) == before:
-            continue
-        sentence = heard[before]
-        after = read_position(board, texts)
-        check(after["stock"] == stock, f"column key {column} turned a stock card")
-        match = turned.match(sentence) or emptied.match(sentence)
-        check(match, f"the column move's sentence is not the language's: {sentence!r}")
-        check(match["card"] == after["waste"],
-              f"the sentence names {match['card']!r}, the waste shows {after['waste']!r}")
-        check(match["column"] == chr(zero + column),
-              f"the sentence names column {match['column']!r} after the key {column}")
-        if "beneath" in match.groupdict():
-            check(match["beneath"] in after["columns"],
-                  f"{match['beneath']!r} is not among the columns {after['columns']!r}")
-        return True
-    return False
 
 
 def main():
@@ -124,15 +111,12 @@ def main():
     board = pump_until("the board", lambda: find(application, pyatspi.ROLE_CANVAS))
     for kind in ("object:announcement", "object:text-changed:insert"):
         pyatspi.Registry.registerEventListener(on_event, kind)
-    xdotool("search", "--sync", "--name", "Zorvane", "windowactivate", "--sync")
+    xdotool("search", "--sync", "--name", f"^{re.escape(TITLE)}$", "windowactivate", "--sync")
     pump_until("the board to have the focus",
                lambda: fresh(board).getState().contains(pyatspi.STATE_FOCUSED))
-    # Stock cards until a column fits; the last stock card is said otherwise.
-    for _ in range(25):
-        if column_move_checked(board, texts, check_stock_move(board, texts)):
-            break
-    else:
-        raise Failure("no column fitted the waste in 25 stock cards")
+    # The seed's first deal: column 1's top card fits the waste and uncovers another.
+    check_column_move(board, texts, 1)
+    check_stock_move(board, texts)
     xdotool("key", "alt+F4")
     print("every sentence reached the bus whole, in the language's order:", *heard, sep="\n")
 

@@ -19,6 +19,8 @@ if [[ $with_orca == --orca ]]; then
 elif [[ $with_orca == --locale ]]; then
     locale=$4
     client=$here/check_sentences.py
+    # A deal whose first move is known: column 1's top card fits the waste.
+    export ZORVANE_TEST_SEED=17659
 fi
 for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || fail "$tool is missing (tools/test.sh installs it)"
