@@ -37,9 +37,10 @@ trap cleanup EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 started+=($!)
 # The window manager gives a new window the focus only once it runs: it sets the desktop then.
-# On a loaded machine it now and then fails to connect to the new X server; it is started again.
+# On a loaded machine it now and then fails to connect to the new X server; it is started again,
+# after a pause, since three attempts in one second once all failed.
 wm_ready() { xdotool get_desktop >/dev/null 2>&1; }
-for _ in 1 2 3; do
+for _ in 1 2 3 4 5; do
     openbox --sm-disable &
     wm=$!
     started+=("$wm")
@@ -48,8 +49,13 @@ for _ in 1 2 3; do
         sleep 0.1
     done
     wm_ready && break
+    sleep 1
 done
-wm_ready || { echo "FAIL: the window manager did not start" >&2; exit 1; }
+wm_ready || {
+    echo "FAIL: the window manager did not start; the X server answers:" \
+        "$(xdotool getdisplaygeometry 2>&1)" >&2
+    exit 1
+}
 client_seconds=40
 if [[ -n $speech_log ]]; then
     # Orca speaks into its debug log alone. Debian's speech server is kept out of its reach:
