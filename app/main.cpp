@@ -2,6 +2,7 @@
 #include "NoDisplay.h"
 #include "board/ocxZorvane.h"
 #include "forms/Accessibility.h"
+#include "forms/Emblem.h"
 #include "forms/frmZorvane.h"
 #include "platform/PaintProbe.h"
 #include "platform/Translations.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     nameApplication();
     // Lets the desktop match the window to its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(ZORVANE_APP_ID));
+    // Every window and box the game opens carries the emblem, Qt's own message boxes included.
+    QApplication::setWindowIcon(EmblemIcon());
     platform::installTranslations();
     if (const std::optional<int> exitCode = answerCommandLine(QApplication::arguments()))
         return *exitCode;

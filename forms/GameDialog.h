@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-// The game's small modal windows: black, with the emblem icon and a title bar that holds only
-// the close box.
+// The game's small modal windows: black, with the application's emblem icon and a title bar that
+// holds only the close box.
 class GameDialog : public QDialog {
     Q_OBJECT
 public:
