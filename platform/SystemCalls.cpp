@@ -3,16 +3,37 @@
 #include "Page.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QUrl>
 
 namespace platform {
 namespace {
 
+// What a message box takes beside its text: its icon, their spacing and its margins.
+constexpr int kMessageBoxFrameAllowance = 96;
+
+// Qt breaks a message over lines once the box would pass half the screen's width. The page's
+// screen is only as wide as the game's window, where the blocked deal's message would break
+// though it reads on one line on the desktop: the message keeps one line wherever the screen
+// has room for it.
+void keepOneLineWhereItFits(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* screen = box.screen();
+    if (!label || !screen)
+        return;
+    const int oneLine = label->fontMetrics().horizontalAdvance(label->text());
+    const int room = screen->availableGeometry().width() - kMessageBoxFrameAllowance;
+    if (oneLine <= room)
+        label->setMinimumWidth(oneLine);
+}
+
 void showMessageBox(QWidget* owner, const QString& text, const QString& title, int style) {
     const auto icon =
         (style & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::NoIcon;
     QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
+    keepOneLineWhereItFits(box);
     SayInPage(text);
     box.exec();
 }
