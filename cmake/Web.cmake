@@ -90,10 +90,7 @@ foreach(size 192 512)
 endforeach()
 
 set(ZORVANE_PAGE_TITLE "Zorvane ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
-# The page holds the main window at its client size (kClientSize in forms/frmZorvane.cpp).
-set(ZORVANE_WINDOW_WIDTH 374)
-set(ZORVANE_WINDOW_HEIGHT 460)
-foreach(page index.html manifest.webmanifest THIRD-PARTY.txt)
+foreach(page manifest.webmanifest THIRD-PARTY.txt)
     configure_file(${web_source}/${page}.in ${ZORVANE_SITE}/${page} @ONLY)
 endforeach()
 
@@ -110,6 +107,16 @@ add_custom_target(zorvane_site_files ALL
         ${ZORVANE_SITE}/ATTRIBUTION.txt
     DEPENDS zorvane ${site_icons} VERBATIM)
 
+# The page shows how much of the program has come while it downloads: it is written once the
+# program's size is known.
+set(ZORVANE_PAGE ${ZORVANE_SITE}/index.html)
+add_custom_command(OUTPUT ${ZORVANE_PAGE}
+    COMMAND ${CMAKE_COMMAND} -DWASM=${ZORVANE_SITE}/zorvane.wasm
+        "-DZORVANE_PAGE_TITLE=${ZORVANE_PAGE_TITLE}" -DTEMPLATE=${web_source}/index.html.in
+        -DOUTPUT=${ZORVANE_PAGE} -P ${PROJECT_SOURCE_DIR}/cmake/WebPage.cmake
+    DEPENDS zorvane_site_files ${web_source}/index.html.in
+        ${PROJECT_SOURCE_DIR}/cmake/WebPage.cmake $<TARGET_FILE:zorvane> VERBATIM)
+
 # The service worker keeps every file of the site for use offline, the manual's included, under
 # a name that changes with any of them: a new version replaces the kept one.
 set(ZORVANE_SERVICE_WORKER ${ZORVANE_SITE}/service-worker.js)
@@ -117,7 +124,7 @@ add_custom_command(OUTPUT ${ZORVANE_SERVICE_WORKER}
     COMMAND ${CMAKE_COMMAND} -DSITE=${ZORVANE_SITE} -DTEMPLATE=${web_source}/service-worker.js.in
         -DOUTPUT=${ZORVANE_SERVICE_WORKER} -P ${PROJECT_SOURCE_DIR}/cmake/ServiceWorker.cmake
     DEPENDS zorvane_site_files zorvane_site_manual ${web_source}/service-worker.js.in
-        ${PROJECT_SOURCE_DIR}/cmake/ServiceWorker.cmake ${ZORVANE_SITE}/index.html
+        ${PROJECT_SOURCE_DIR}/cmake/ServiceWorker.cmake ${ZORVANE_PAGE}
         ${ZORVANE_SITE}/manifest.webmanifest ${ZORVANE_SITE}/THIRD-PARTY.txt
         $<TARGET_FILE:zorvane> ${ZORVANE_MANUAL_FILES} VERBATIM)
 

@@ -1,10 +1,10 @@
 #include "frmZorvane.h"
 
-#include "Emblem.h"
 #include "LinkLabel.h"
 #include "board/ocxZorvane.h"
 #include "frmAbout.h"
 #include "frmHelp.h"
+#include "platform/Page.h"
 #include "platform/Palette.h"
 #include "platform/ProgramTexts.h"
 
@@ -32,11 +32,11 @@ frmZorvane::frmZorvane(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       ocxZorvane_(new ocxZorvane(this)) {
     setWindowTitle(QString::fromUtf8(texts::kProgramTitle));
-    setWindowIcon(EmblemIcon());
     QPalette colors = palette();
     colors.setColor(QPalette::Window, platform::kSilver);
     setPalette(colors);
     setFixedSize(kClientSize);
+    platform::FitPageToWindow(kClientSize);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     LinkLabel::attach(ocxZorvane_->lblWebPage, LinkLabel::kWebPageLooks,

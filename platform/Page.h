@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <Qt>
@@ -9,6 +10,10 @@
 // off-screen text keeps the position. A program on the desktop has no page, and there these
 // calls do nothing: the accessibility bridges carry the same words.
 namespace platform {
+
+// Shows a window of the given client size as large as the page's screen allows, and keeps it so
+// as the screen turns or the browser's window changes size. A desktop shows windows as they are.
+void FitPageToWindow(QSize clientSize);
 
 // Writes the sentence into the page's live region, which a screen reader speaks as it changes.
 void SayInPage(const QString& sentence);

@@ -2,6 +2,8 @@
 
 namespace platform {
 
+void FitPageToWindow(QSize) {}
+
 void SayInPage(const QString&) {}
 
 void ShowPositionInPage(const QString&, const QString&) {}

@@ -23,6 +23,13 @@ void setText(const char* id, const QString& text) {
 
 } // namespace
 
+// The page scales the game and tells Qt the scale; see fitGame in the page.
+void FitPageToWindow(QSize clientSize) {
+    val page = val::global("zorvanePage");
+    if (!page.isUndefined())
+        page.call<void>("showWindow", clientSize.width(), clientSize.height());
+}
+
 // Each sentence is a new paragraph in place of the last: a screen reader speaks an added node
 // even when it says what the last one said ("New deal." twice).
 void SayInPage(const QString& sentence) {
