@@ -1,6 +1,6 @@
 """Serves the web site on 127.0.0.1 only, on a free port it writes to PORT_FILE once it listens.
-With ZORVANE_TEST_SEED set, the page hands it to the program as Qt's loader hands over
-environment variables, so that the deals are the same every run.
+With ZORVANE_TEST_SEED set, the page hands it to the program as an environment variable, so
+that the deals are the same every run.
 Usage: serve_site.py SITE_DIR PORT_FILE"""
 
 import functools
@@ -21,11 +21,16 @@ class Site(http.server.SimpleHTTPRequestHandler):
             return super().send_head()
         with open(os.path.join(self.directory, "index.html"), encoding="utf-8") as page:
             body = page.read()
-        if "qt: {" not in body:
-            self.send_error(500, "The page has no loader settings to give the seed to")
+        if "</head>" not in body:
+            self.send_error(500, "The page has no <head> to give the seed in")
             return None
-        body = body.replace("qt: {", f"qt: {{ environment: {{ ZORVANE_TEST_SEED: '{seed}' }},",
-                            1).encode()
+        # The page hands window.zorvaneEnvironment to the program; one from before it takes the
+        # seed in its loader's settings.
+        if "zorvaneEnvironment" not in body:
+            body = body.replace("qt: {", f"qt: {{ environment: {{ ZORVANE_TEST_SEED: '{seed}' }},",
+                                1)
+        body = body.replace("</head>", "<script>window.zorvaneEnvironment = "
+                            f"{{ ZORVANE_TEST_SEED: '{seed}' }};</script>\n</head>", 1).encode()
         self.send_response(200)
         self.send_header("Content-Type", "text/html; charset=utf-8")
         self.send_header("Content-Length", str(len(body)))
