@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Tests the game's web page on Debian 13: builds it (tools/build-web.sh), then plays it in
-# Debian's Chromium, headless, driven through playwright-core from npm (which downloads no browser
-# of its own), with the site served on 127.0.0.1 only (tests/web/page.cjs); then has Debian's
-# Orca listen while the page is played in Chromium's window on a private X server
-# (tests/web/hear_page.sh). Ends with "N passed, N failed, N skipped" for both; the screenshots
-# land in build-web/test/.
+# Tests the game's web page on Debian 13: builds it (tools/build-web.sh), then plays it in three
+# engines, each from Debian's packages, headless, with the site served on 127.0.0.1 only
+# (tests/web/page.cjs): Chromium driven through playwright-core, Firefox ESR through
+# puppeteer-core over WebDriver BiDi, WebKitGTK's MiniBrowser through selenium-webdriver and
+# WebKitWebDriver; the drivers come from npm, pinned, and download no browser. Then has Orca
+# listen while the page is played in Chromium's window on a private X server
+# (tests/web/hear_page.sh). Ends with "N passed, N failed, N skipped" for all the parts; the
+# screenshots land in build-web/test/ENGINE/.
 #
 #   bash tools/test-web.sh [--no-build]
 set -euo pipefail
@@ -21,22 +23,27 @@ for argument in "$@"; do
 done
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvane-web
-# The driver's version is pinned, so that a run does not change with npm's newest release.
-playwright_version=1.66.0
+# The drivers' versions are pinned, so that a run does not change with npm's newest release;
+# each is the newest that runs on Debian 13's Node 20.
+drivers=(playwright-core@1.66.0 puppeteer-core@24.43.1 selenium-webdriver@4.46.0)
 
 $build && bash tools/build-web.sh
 [[ -f build-web/site/zorvane.wasm ]] ||
     { echo "No page to test: build-web/site/zorvane.wasm is missing." >&2; exit 2; }
 # The screen reader's session as the desktop's screen-reader test has it: Orca without its
 # recommendations, its speech server kept out of its reach.
-bash tools/setup-debian.sh chromium nodejs npm xvfb openbox dbus at-spi2-core python3-pyatspi \
-    xdotool procps orca util-linux
+bash tools/setup-debian.sh chromium firefox-esr webkit2gtk-driver nodejs npm xvfb openbox dbus \
+    at-spi2-core python3-pyatspi xdotool procps orca util-linux
+# WebKitWebDriver starts the MiniBrowser of the WebKitGTK it came with.
+minibrowser=$(dpkg -L libwebkit2gtk-4.1-0 | grep '/MiniBrowser$' | head -n 1)
 
-node_modules=$cache/node-$playwright_version/node_modules
-if [[ ! -f $node_modules/playwright-core/package.json ]]; then
+node_modules=$cache/node-$(IFS=-; echo "${drivers[*]}" | tr '@' '-')/node_modules
+if [[ ! -f $node_modules/.complete ]]; then
     rm -rf "${node_modules%/*}" && mkdir -p "${node_modules%/*}"
-    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --prefix "${node_modules%/*}" --no-save \
-        --no-audit --no-fund --no-package-lock --loglevel=error "playwright-core@$playwright_version"
+    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm install \
+        --prefix "${node_modules%/*}" --no-save --no-audit --no-fund --no-package-lock \
+        --loglevel=error "${drivers[@]}"
+    touch "$node_modules/.complete"
 fi
 
 # Each part ends with its own "N passed, N failed, N skipped"; the run ends with their sum. A
@@ -64,8 +71,14 @@ part() { # part NAME COMMAND...
 }
 
 mkdir -p build-web/test
-part "the page in headless Chromium" env NODE_PATH="$node_modules" \
-    ZORVANE_CHROMIUM=/usr/bin/chromium node tests/web/page.cjs build-web/site build-web/test
+# Selenium is given the driver's address and never looks for a driver; told to stay offline
+# all the same.
+for engine in chromium:Chromium firefox:"Firefox ESR" webkit:WebKitGTK; do
+    part "the page in ${engine#*:}" env NODE_PATH="$node_modules" ZORVANE_ENGINES="${engine%%:*}" \
+        ZORVANE_CHROMIUM=/usr/bin/chromium ZORVANE_FIREFOX=/usr/bin/firefox-esr \
+        ZORVANE_WEBKITWEBDRIVER=/usr/bin/WebKitWebDriver ZORVANE_MINIBROWSER="$minibrowser" \
+        SE_OFFLINE=true node tests/web/page.cjs build-web/site build-web/test
+done
 part "the page heard through Orca" env ZORVANE_CHROMIUM=/usr/bin/chromium \
     bash tests/web/hear_page.sh build-web/site
 echo "$passed passed, $failed failed, $skipped skipped"

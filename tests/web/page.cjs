@@ -1,14 +1,15 @@
-// Plays the game's web page and checks it case by case: what it paints, deals played to their
-// ends by keys, pointer and touch, what its live region says, the storage, the links and manual,
-// the languages, a device scale of 2, and the site kept for use offline. Serves the site itself,
-// on 127.0.0.1 only, with the test's own script put into the page. The cases drive the browser
-// through a small interface (engines/), so that more engines can run the same table.
+// Plays the game's web page in three engines, each from Debian's packages and driven from npm:
+// Chromium (playwright-core), Firefox ESR (puppeteer-core, WebDriver BiDi) and WebKitGTK
+// (selenium-webdriver with WebKitWebDriver). The same table of cases runs in each: what the page
+// paints, deals played by keys, pointer and touch, what its live region says, the storage, the
+// links and manual, the languages, a device scale of 2, and the site kept for use offline.
+// Serves the site itself, on 127.0.0.1 only, with the test's own script put into the page.
 //
 //   node tests/web/page.cjs SITE_DIR OUTPUT_DIR
 //
-// ZORVANE_ENGINES picks engines (default "chromium"); ZORVANE_CASES picks groups by name
-// (default all). Needs the drivers on NODE_PATH. Screenshots land in OUTPUT_DIR/ENGINE. Each
-// case's line names its engine; the run ends with "N passed, N failed, N skipped" and exits
+// ZORVANE_ENGINES picks engines (default "chromium,firefox,webkit"); ZORVANE_CASES picks groups
+// by name (default all). Needs the drivers on NODE_PATH. Screenshots land in OUTPUT_DIR/ENGINE.
+// Each case's line names its engine; the run ends with "N passed, N failed, N skipped" and exits
 // non-zero when a case failed. A case the engine's driver cannot do is skipped, with the reason.
 'use strict';
 
@@ -19,7 +20,7 @@ const { Results } = require('./results.cjs');
 const { waitForGame } = require('./game.cjs');
 
 const [siteDir, outputDir] = process.argv.slice(2);
-const engineNames = (process.env.ZORVANE_ENGINES || 'chromium').split(',');
+const engineNames = (process.env.ZORVANE_ENGINES || 'chromium,firefox,webkit').split(',');
 // With this seed and first-fit play (the first column whose top card fits, else the stock) the
 // first deal is blocked and the second is read with omens.
 const seed = '17659';
