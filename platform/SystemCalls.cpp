@@ -23,7 +23,12 @@ void keepOneLineWhereItFits(QMessageBox& box) {
     const QScreen* screen = box.screen();
     if (!label || !screen)
         return;
-    const int oneLine = label->fontMetrics().horizontalAdvance(label->text());
+    // Measured in the font the box's style gives it, with a character to spare, as a wrapped
+    // layout may need a fraction of a pixel more than the line's advance.
+    box.ensurePolished();
+    label->ensurePolished();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int oneLine = metrics.horizontalAdvance(label->text()) + metrics.averageCharWidth();
     const int room = screen->availableGeometry().width() - kMessageBoxFrameAllowance;
     if (oneLine <= room)
         label->setMinimumWidth(oneLine);
