@@ -267,16 +267,6 @@ async function awaitReading(tab, since, kinds, closeBox, shots) {
     return 'omens';
 }
 
-// A click on Prediction, and the new deal said.
-async function dealAnew(tab) {
-    const since = (await heard(tab)).length;
-    const at = await gamePoint(tab, board.buttons.Prediction);
-    await tab.mouse.click(at.x, at.y);
-    const [said] = await sentencesAfter(tab, since);
-    if (!said.startsWith('New deal. '))
-        throw new Error(`Prediction said ${JSON.stringify(said)}`);
-}
-
 async function pressEnter(tab) {
     await tab.press('Enter');
 }
@@ -402,7 +392,7 @@ const pageFacts = tab => tab.evaluate(() => ({
 
 module.exports = {
     sleep, until, windows, waitForGame, positionText, heard, sentencesAfter, geometry, toPage,
-    gamePoint, needTouch, needScale, needLocale, hands, mouseDrag, playDeal, dealAnew, pressEnter,
+    gamePoint, needTouch, needScale, needLocale, hands, mouseDrag, playDeal, pressEnter,
     clickOk,
     showsCell, pageFacts, focused, keysPlay, closeWindows,
 };

@@ -24,11 +24,7 @@ class Site(http.server.SimpleHTTPRequestHandler):
         if "</head>" not in body:
             self.send_error(500, "The page has no <head> to give the seed in")
             return None
-        # The page hands window.zorvaneEnvironment to the program; one from before it takes the
-        # seed in its loader's settings.
-        if "zorvaneEnvironment" not in body:
-            body = body.replace("qt: {", f"qt: {{ environment: {{ ZORVANE_TEST_SEED: '{seed}' }},",
-                                1)
+        # The page hands window.zorvaneEnvironment to the program.
         body = body.replace("</head>", "<script>window.zorvaneEnvironment = "
                             f"{{ ZORVANE_TEST_SEED: '{seed}' }};</script>\n</head>", 1).encode()
         self.send_response(200)

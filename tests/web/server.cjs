@@ -20,15 +20,13 @@ const inPage = fs.readFileSync(path.join(__dirname, 'in-page.js'), 'utf8');
 function withTestScript(page, seed) {
     if (!page.includes('</head>'))
         throw new Error('the page has no <head> to put the test script into');
-    // A page from before window.zorvaneEnvironment gets the seed in its loader's settings.
-    if (!page.includes('zorvaneEnvironment'))
-        page = page.replace('qt: {', `qt: { environment: { ZORVANE_TEST_SEED: '${seed}' },`);
     return page.replace('</head>',
         `<script data-seed="${seed}">\n${inPage}</script>\n</head>`);
 }
 
-// `changed` serves another version of the service worker, as a new release of the site would;
-// `offline` drops every connection, as a network gone would.
+// The page's address may name another seed (?seed=N). `changed` serves another version of the
+// service worker, as a new release of the site would; `offline` drops every connection, as a
+// network gone would.
 function serve(site, { seed }) {
     const root = path.resolve(site);
     const server = http.createServer((request, response) => {
@@ -50,7 +48,8 @@ function serve(site, { seed }) {
                 return;
             }
             if (file === path.join(root, 'index.html'))
-                data = Buffer.from(withTestScript(String(data), seed));
+                data = Buffer.from(withTestScript(String(data),
+                                                  url.searchParams.get('seed') || seed));
             if (server.changed && path.basename(file) === 'service-worker.js')
                 data = Buffer.from(String(data).replace(/zorvane-[0-9a-f]+/, 'zorvane-next'));
             response.writeHead(200, {

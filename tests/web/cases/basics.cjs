@@ -9,6 +9,10 @@ const { Skip } = require('../results.cjs');
 
 const homePage = 'https://www.zorvane.example/';
 const near = (a, b) => Math.abs(a - b) <= 1;
+const round = value => Math.round(value * 100) / 100;
+// A window where the game fits at one CSS pixel a game pixel, so that the sheets' pixels can be
+// compared with the canvas's.
+const snug = { width: 480, height: 500 };
 
 // The kinds of change a player hears, each in one sentence of its own.
 const kindsOfChange = ['a stock card', 'the last stock card', 'a column card',
@@ -43,28 +47,19 @@ async function firstPage(t) {
         await t.check('the loading note gives way to the game', () =>
             !facts.statusShown || 'still shown');
         const perPixel = geo.canvas.width / board.windowSize.width;
-        await t.check('the window shows whole and centred, each game pixel a whole block of ' +
-                      'canvas pixels', () =>
-            (Number.isInteger(perPixel) &&
-             geo.canvas.height === board.windowSize.height * perPixel &&
+        await t.check('the window shows whole and centred, its canvas as sharp as the screen',
+            () => (near(geo.canvas.width, geo.box.width * geo.ratio) &&
+             near(geo.canvas.height, geo.box.height * geo.ratio) &&
              near(geo.box.width, board.windowSize.width * geo.scale) &&
              near(geo.box.x * 2 + geo.box.width, facts.page.width) &&
              near(geo.box.y * 2 + geo.box.height, facts.page.height)) ||
             `canvas ${geo.canvas.width}x${geo.canvas.height} shown at ` +
             `${JSON.stringify(geo.box)} in ${facts.page.width}x${facts.page.height}`);
-        // The stock's top card face down, the waste's and the columns' top cards face up, each
-        // exactly as the sheets hold them, where the desktop draws them.
-        const { waste, columns } = board.position(await game.positionText(tab));
         await t.check('the deal is painted pixel for pixel from the card sheets', async () => {
             if (!Number.isInteger(perPixel))
-                throw new Skip(`the page shows ${perPixel} canvas pixels a game pixel`);
-            const cells = [['back 0', { x: 250, y: 150 }], [waste, { x: 0, y: 280 }],
-                ...columns.map((top, column) => [top, { x: column * board.card.width, y: 20 }])];
-            const wrong = [];
-            for (const [name, at] of cells)
-                if (!(await game.showsCell(tab, name, at, perPixel)))
-                    wrong.push(`${name} at (${at.x}, ${at.y})`);
-            return wrong.length === 0 || `not shown: ${wrong.join(', ')}`;
+                throw new Skip(`at 800x600 the page shows ${round(perPixel)} canvas pixels a ` +
+                               'game pixel (the whole scale is tried at a device scale of 2)');
+            return dealPainted(tab, perPixel);
         });
         await t.check('the position is kept under a heading named like the board', () =>
             facts.positionName === 'Board' || `the heading is "${facts.positionName}"`);
@@ -76,6 +71,19 @@ async function firstPage(t) {
     } finally {
         await t.close(tab);
     }
+}
+
+// The stock's top card face down, the waste's and the columns' top cards face up, each exactly
+// as the sheets hold them, where the desktop draws them, each game pixel a block of `perPixel`.
+async function dealPainted(tab, perPixel) {
+    const { waste, columns } = board.position(await game.positionText(tab));
+    const cells = [['back 0', { x: 250, y: 150 }], [waste, { x: 0, y: 280 }],
+        ...columns.map((top, column) => [top, { x: column * board.card.width, y: 20 }])];
+    const wrong = [];
+    for (const [name, at] of cells)
+        if (!(await game.showsCell(tab, name, at, perPixel)))
+            wrong.push(`${name} at (${at.x}, ${at.y})`);
+    return wrong.length === 0 || `not shown: ${wrong.join(', ')}`;
 }
 
 // Chromium's accessibility tree, as screen readers get it: a live status holding the last
@@ -200,7 +208,7 @@ async function touch(t) {
 // The card back: New Back shows the next one on the stock, the choice comes back after a
 // reload, and a stored value that is no back gives the first one.
 async function storage(t) {
-    await onTab(t, {}, async tab => {
+    await onTab(t, { viewport: snug }, async tab => {
         const stock = { x: 250, y: 150 };
         const perPixel = await pixelScale(tab);
         const at = await game.gamePoint(tab, board.buttons['New Back']);
@@ -288,20 +296,19 @@ async function languages(t) {
     }
 }
 
-// At a device pixel ratio of 2 each game pixel is a whole block of device pixels.
+// At a device pixel ratio of 2, in a window the game just fits, each game pixel is a block of
+// 2 x 2 device pixels, the cards exactly the sheets'.
 async function scaleTwo(t) {
-    await t.check('at a device scale of 2 the game is sharp: each pixel a whole block', () =>
-        onTab(t, { scale: 2 }, async tab => {
+    await t.check('at a device scale of 2 the game is sharp: each pixel a 2 x 2 block', () =>
+        onTab(t, { scale: 2, viewport: snug }, async tab => {
             await game.needScale(tab, 2);
             await t.shot(tab, 'page-scale-2');
             const geo = await game.geometry(tab);
             const perPixel = geo.canvas.width / board.windowSize.width;
-            const back = Number.isInteger(perPixel) &&
-                await game.showsCell(tab, 'back 0', { x: 250, y: 150 }, perPixel);
-            return (perPixel >= 2 && back) ||
-                `canvas ${geo.canvas.width}x${geo.canvas.height} at ${geo.box.width}x` +
-                `${geo.box.height} CSS pixels, the back ${back ? '' : 'not '}enlarged pixel ` +
-                'by pixel';
+            if (perPixel !== 2)
+                return `canvas ${geo.canvas.width}x${geo.canvas.height} at ${geo.box.width}x` +
+                    `${geo.box.height} CSS pixels`;
+            return dealPainted(tab, perPixel);
         }));
 }
 

@@ -56,11 +56,14 @@ async function startDriver(environment) {
                            { env: { ...process.env, ...environment },
                              stdio: process.env.ZORVANE_DRIVER_LOG ? 'inherit' : 'ignore' });
     const address = `http://127.0.0.1:${port}`;
+    const ended = new Promise(resolve => process_.on('exit', resolve));
     const deadline = Date.now() + 10000;
     for (;;) {
-        const ready = await fetch(`${address}/status`).then(r => r.ok, () => false);
+        // A driver still starting may take the connection and not answer yet.
+        const ready = await fetch(`${address}/status`, { signal: AbortSignal.timeout(1000) })
+            .then(response => response.ok, () => false);
         if (ready)
-            return { address, process: process_ };
+            return { address, process: process_, ended };
         if (Date.now() > deadline || process_.exitCode !== null)
             throw new Error(`WebKitWebDriver did not start on port ${port}`);
         await sleep(100);
@@ -151,7 +154,9 @@ function tabOf(driver, main) {
             const window = driver.manage().window();
             await window.setRect({ width, height });
             let inner;
-            for (let i = 0; i < 3; ++i) {
+            // The X server resizes the window a little later.
+            for (let i = 0; i < 10; ++i) {
+                await sleep(100);
                 inner = await driver.executeScript(
                     'return { width: innerWidth, height: innerHeight }');
                 if (inner.width === width && inner.height === height)
@@ -203,10 +208,13 @@ async function launch() {
                         'ZORVANE_MINIBROWSER');
     const x = await startX();
     const drivers = new Map();
-    const driverFor = environment => {
+    const driverFor = (environment, anew = false) => {
         const key = JSON.stringify(environment);
+        if (anew)
+            drivers.delete(key);
         if (!drivers.has(key))
-            drivers.set(key, startDriver({ DISPLAY: x.display, ...environment }));
+            drivers.set(key, startDriver({ DISPLAY: x.display, NO_AT_BRIDGE: '1',
+                                           ...environment }));
         return drivers.get(key);
     };
     await driverFor({});
@@ -220,7 +228,6 @@ async function launch() {
                 environment.LC_ALL = `${locale.replace('-', '_')}.UTF-8`;
             if (scale !== 1)
                 environment.GDK_SCALE = String(scale);
-            const { address: server } = await driverFor(environment);
             const capabilities = new Capabilities({
                 browserName: 'MiniBrowser',
                 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
@@ -229,8 +236,24 @@ async function launch() {
                 proxy: { proxyType: 'manual', httpProxy: '127.0.0.1:9', sslProxy: '127.0.0.1:9',
                          noProxy: ['127.0.0.1', 'localhost'] },
             });
-            const driver = await new Builder().usingServer(server)
-                .withCapabilities(capabilities).build();
+            // Now and then (one start in three here) the session never comes, while a browser
+            // normally starts within a second: then a driver anew.
+            let driver;
+            for (let attempt = 1; !driver; ++attempt) {
+                const started = await driverFor(environment, attempt > 1);
+                driver = await Promise.race([
+                    new Builder().usingServer(started.address).withCapabilities(capabilities)
+                        .build(),
+                    started.ended.then(() => null),
+                    sleep(10000).then(() => null)]);
+                if (!driver) {
+                    if (process.env.ZORVANE_DRIVER_LOG)
+                        console.error(`WebKitWebDriver: no session in try ${attempt}`);
+                    started.process.kill();
+                    if (attempt === 3)
+                        throw new Error('WebKitWebDriver started no browser in three tries');
+                }
+            }
             try {
                 await driver.manage().setTimeouts({ script: 120000 });
                 const main = await driver.getWindowHandle();
