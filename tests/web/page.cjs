@@ -2,8 +2,9 @@
 // Chromium (playwright-core), Firefox ESR (puppeteer-core, WebDriver BiDi) and WebKitGTK
 // (selenium-webdriver with WebKitWebDriver). The same table of cases runs in each: what the page
 // paints, deals played by keys, pointer and touch, what its live region says, the storage, the
-// links and manual, the languages, a device scale of 2, and the site kept for use offline.
-// Serves the site itself, on 127.0.0.1 only, with the test's own script put into the page.
+// links and manual, the languages, a device scale of 2, the keys coming back, every box taking
+// the keys, and the site kept for use offline. Serves the site itself, on 127.0.0.1 only, with
+// the test's own script put into the page.
 //
 //   node tests/web/page.cjs SITE_DIR OUTPUT_DIR
 //
@@ -27,6 +28,7 @@ const seed = '17659';
 
 const groups = [
     ['basics', require('./cases/basics.cjs')],
+    ['focus', require('./cases/focus.cjs')],
     ['offline', require('./cases/offline.cjs')],
 ];
 const chosen = process.env.ZORVANE_CASES ? process.env.ZORVANE_CASES.split(',') : null;
@@ -45,7 +47,8 @@ function casesFor(engine, server, results) {
         shot: (tab, name) => tab.screenshot(path.join(out, `${name}.png`)),
         async open(options = {}) {
             const viewport = { width: 800, height: 600 };
-            const tab = await engine.open(t.address, { viewport, ...options });
+            const address = options.seed ? `${t.address}?seed=${options.seed}` : t.address;
+            const tab = await engine.open(address, { viewport, ...options });
             try {
                 await waitForGame(tab);
             } catch (error) {
