@@ -3,8 +3,8 @@
 // (selenium-webdriver with WebKitWebDriver). The same table of cases runs in each: what the page
 // paints, deals played by keys, pointer and touch, what its live region says, the storage, the
 // links and manual, the languages, the screens of phones, tablets and desktops, the keys coming
-// back, every box taking the keys, and the site kept for use offline. Serves the site itself, on
-// 127.0.0.1 only, with the test's own script put into the page.
+// back, every box taking the keys, the site kept for use offline, and random real input. Serves
+// the site itself, on 127.0.0.1 only, with the test's own script put into the page.
 //
 //   node tests/web/page.cjs SITE_DIR OUTPUT_DIR
 //
@@ -31,6 +31,7 @@ const groups = [
     ['focus', require('./cases/focus.cjs')],
     ['screens', require('./cases/screens.cjs')],
     ['offline', require('./cases/offline.cjs')],
+    ['monkey', require('./cases/monkey.cjs')],
 ];
 const chosen = process.env.ZORVANE_CASES ? process.env.ZORVANE_CASES.split(',') : null;
 
