@@ -27,8 +27,14 @@ const keys = ['Space', '0', '1', '2', '3', '4', '5', 'Enter', 'Escape', 'Tab', '
 
 // Where the hand goes: often where the game can be played (the columns' and the stock's cards,
 // the waste, the buttons), otherwise anywhere in a window shown, a box or window above the game
-// as often as the game itself.
+// as often as the game itself; never outside the viewport, where a window may reach.
 function target(random, shown, geo) {
+    const { x, y } = anywhere(random, shown, geo);
+    return { x: Math.min(Math.max(x, 1), geo.inner.width - 2),
+             y: Math.min(Math.max(y, 1), geo.inner.height - 2) };
+}
+
+function anywhere(random, shown, geo) {
     if (shown.length === 1 && random.next() < 0.6) {
         const deal = { columnCards: Array.from({ length: 5 }, () => 1 + random.below(5)),
                        moves: random.below(30) };
