@@ -15,6 +15,10 @@ namespace platform {
 // as the screen turns or the browser's window changes size. A desktop shows windows as they are.
 void FitPageToWindow(QSize clientSize);
 
+// While a window of the given size, its frame included, stands over that window, the page fits
+// both; an empty size once it has closed.
+void FitPageAlsoToWindow(QSize frameSize);
+
 // Writes the sentence into the page's live region, which a screen reader speaks as it changes.
 void SayInPage(const QString& sentence);
 

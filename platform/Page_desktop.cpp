@@ -4,6 +4,8 @@ namespace platform {
 
 void FitPageToWindow(QSize) {}
 
+void FitPageAlsoToWindow(QSize) {}
+
 void SayInPage(const QString&) {}
 
 void ShowPositionInPage(const QString&, const QString&) {}

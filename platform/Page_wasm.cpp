@@ -21,13 +21,21 @@ void setText(const char* id, const QString& text) {
         element.set("textContent", text.toStdString());
 }
 
-} // namespace
-
-// The page scales the game and tells Qt the scale; see fitGame in the page.
-void FitPageToWindow(QSize clientSize) {
+void callPage(const char* function, QSize size) {
     val page = val::global("zorvanePage");
     if (!page.isUndefined())
-        page.call<void>("showWindow", clientSize.width(), clientSize.height());
+        page.call<void>(function, size.width(), size.height());
+}
+
+} // namespace
+
+// The page scales the game and tells Qt the scale; see zorvanePage in the page.
+void FitPageToWindow(QSize clientSize) {
+    callPage("showWindow", clientSize);
+}
+
+void FitPageAlsoToWindow(QSize frameSize) {
+    callPage("showOverWindow", frameSize);
 }
 
 // Each sentence is a new paragraph in place of the last: a screen reader speaks an added node
