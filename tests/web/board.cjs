@@ -2,9 +2,8 @@
 // cards and buttons lie in the game's main window. Knows nothing of browsers.
 'use strict';
 
-// The main window's client area in game pixels, and where the board picture's client area lies
-// in it (picZorvane inside its 2-pixel border).
-const windowSize = { width: 374, height: 460 };
+// Where the board picture's client area lies in the main window (picZorvane inside its 2-pixel
+// border), in game pixels.
 const boardOrigin = { x: 10, y: 74 };
 const card = { width: 71, height: 96 };
 // The buttons' centres on the board control above the board picture, and the home page link.
@@ -114,7 +113,7 @@ function disagreement(sentence, after) {
 }
 
 module.exports = {
-    windowSize, boardOrigin, card, buttons, bareBoard, unknownDesign, ranks, suits, cardPattern,
+    boardOrigin, card, buttons, bareBoard, unknownDesign, ranks, suits, cardPattern,
     position, neighbours, fittingColumn, newDeal, columnTop, stockTop, wasteDrop, expectedMove,
     kindOfColumnMove, sentenceShapes, disagreement,
 };

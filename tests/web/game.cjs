@@ -83,9 +83,14 @@ async function geometry(tab) {
     if (!main)
         throw new Error('the game shows no window');
     const reported = Number(facts.scale);
-    return { ...facts, box: main, canvas: main.pixels,
+    // The window's size comes from the program, through the page: it has no other home.
+    const window = { width: Number(facts.gameWidth), height: Number(facts.gameHeight) };
+    const scale = reported > 0 ? reported : main.width / window.width;
+    return { ...facts, box: main, canvas: main.pixels, window, scale,
              reported: facts.scale !== undefined && reported > 0 ? reported : null,
-             scale: reported > 0 ? reported : main.width / board.windowSize.width };
+             // Device pixels per game pixel: the page's screen is rounded up to whole CSS
+             // pixels, so the canvas may hold a sliver more than the window.
+             perPixel: scale * facts.ratio };
 }
 
 // A game point (window pixels) in the page's CSS pixels.

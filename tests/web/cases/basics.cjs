@@ -31,8 +31,7 @@ async function onTab(t, options, run) {
 
 // The canvas pixels per game pixel, where whole.
 async function pixelScale(tab) {
-    const geo = await game.geometry(tab);
-    return geo.canvas.width / board.windowSize.width;
+    return (await game.geometry(tab)).perPixel;
 }
 
 async function firstPage(t) {
@@ -46,11 +45,11 @@ async function firstPage(t) {
             `title "${facts.title}", language "${facts.lang}"`);
         await t.check('the loading note gives way to the game', () =>
             !facts.statusShown || 'still shown');
-        const perPixel = geo.canvas.width / board.windowSize.width;
+        const perPixel = geo.perPixel;
         await t.check('the window shows whole and centred, its canvas as sharp as the screen',
             () => (near(geo.canvas.width, geo.box.width * geo.ratio) &&
              near(geo.canvas.height, geo.box.height * geo.ratio) &&
-             near(geo.box.width, board.windowSize.width * geo.scale) &&
+             near(geo.box.width, geo.window.width * geo.scale) &&
              near(geo.box.x * 2 + geo.box.width, facts.page.width) &&
              near(geo.box.y * 2 + geo.box.height, facts.page.height)) ||
             `canvas ${geo.canvas.width}x${geo.canvas.height} shown at ` +
@@ -304,7 +303,7 @@ async function scaleTwo(t) {
             await game.needScale(tab, 2);
             await t.shot(tab, 'page-scale-2');
             const geo = await game.geometry(tab);
-            const perPixel = geo.canvas.width / board.windowSize.width;
+            const perPixel = geo.perPixel;
             if (perPixel !== 2)
                 return `canvas ${geo.canvas.width}x${geo.canvas.height} at ${geo.box.width}x` +
                     `${geo.box.height} CSS pixels`;

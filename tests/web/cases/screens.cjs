@@ -39,13 +39,13 @@ function fits(geo) {
 }
 
 function reportsScale(geo) {
-    const { reported, gameWidth, gameHeight, box } = geo;
+    const { reported, window, box } = geo;
     if (reported === null)
         return 'the page reports no scale (#screen data-scale)';
-    if (Number(gameWidth) !== board.windowSize.width ||
-        Number(gameHeight) !== board.windowSize.height)
-        return `the page reports the game as ${gameWidth}x${gameHeight}`;
-    return Math.abs(box.width - board.windowSize.width * reported) <= 1 ||
+    if (!(Number.isInteger(window.width) && window.width > 0 && Number.isInteger(window.height) &&
+          window.height > 0))
+        return `the page reports the game as ${window.width}x${window.height}`;
+    return Math.abs(box.width - window.width * reported) <= 1 ||
         `scale ${reported} reported, the game shown ${round(box.width)} CSS pixels wide`;
 }
 
@@ -134,7 +134,7 @@ async function screenCases(t, screen) {
         const geo = await game.geometry(tab);
         console.log(`   ${name} (${t.engine}): scale ${round(geo.scale)}${
             geo.reported === null ? ' (measured)' : ''}, card ${round(71 * geo.scale)} x ${
-            round(96 * geo.scale)} CSS px, ${round(geo.canvas.width / board.windowSize.width)
+            round(96 * geo.scale)} CSS px, ${round(geo.perPixel)
             } canvas px per game px, devicePixelRatio ${geo.ratio}${
             geo.visual.zoom === 1 ? '' : `, zoomed ${round(geo.visual.zoom)}`}`);
         await t.check(cases[0], () => fits(geo));
