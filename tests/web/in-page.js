@@ -30,7 +30,13 @@
             .filter(canvas => canvas.getBoundingClientRect().width > 0)
             .sort((a, b) => b.width * b.height - a.width * a.height);
     };
+    // Every value the loading note's progress bar took.
+    const progress = window.progressSeen = [];
     document.addEventListener('DOMContentLoaded', () => {
+        const bar = document.getElementById('progress');
+        if (bar)
+            new MutationObserver(() => progress.push(bar.value))
+                .observe(bar, { attributes: true, attributeFilter: ['value'] });
         const position = document.getElementById('position');
         new MutationObserver(records => {
             const batch = records.flatMap(record =>

@@ -31,6 +31,7 @@ const groups = [
     ['focus', require('./cases/focus.cjs')],
     ['screens', require('./cases/screens.cjs')],
     ['offline', require('./cases/offline.cjs')],
+    ['loading', require('./cases/loading.cjs')],
     ['monkey', require('./cases/monkey.cjs')],
 ];
 const chosen = process.env.ZORVANE_CASES ? process.env.ZORVANE_CASES.split(',') : null;
@@ -51,6 +52,8 @@ function casesFor(engine, server, results) {
             const viewport = { width: 800, height: 600 };
             const address = options.seed ? `${t.address}?seed=${options.seed}` : t.address;
             const tab = await engine.open(address, { viewport, ...options });
+            if (options.loaded === false)
+                return tab;
             try {
                 await waitForGame(tab);
             } catch (error) {

@@ -26,7 +26,18 @@ function withTestScript(page, seed) {
 
 // The page's address may name another seed (?seed=N). `changed` serves another version of the
 // service worker, as a new release of the site would; `offline` drops every connection, as a
-// network gone would.
+// network gone would; `failing` names a file answered with 503, as a host in trouble would;
+// `slow` sends the program a mebibyte at a time, as a phone's network would.
+function sendSlowly(response, data, from = 0) {
+    const part = 1 << 20;
+    if (from >= data.length) {
+        response.end();
+        return;
+    }
+    response.write(data.subarray(from, from + part));
+    setTimeout(() => sendSlowly(response, data, from + part), 50);
+}
+
 function serve(site, { seed }) {
     const root = path.resolve(site);
     const server = http.createServer((request, response) => {
@@ -42,6 +53,10 @@ function serve(site, { seed }) {
         }
         if (fs.existsSync(file) && fs.statSync(file).isDirectory())
             file = path.join(file, 'index.html');
+        if (server.failing === path.basename(file)) {
+            response.writeHead(503).end();
+            return;
+        }
         fs.readFile(file, (error, data) => {
             if (error) {
                 response.writeHead(404).end();
@@ -54,7 +69,10 @@ function serve(site, { seed }) {
                 data = Buffer.from(String(data).replace(/zorvane-[0-9a-f]+/, 'zorvane-next'));
             response.writeHead(200, {
                 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-            response.end(data);
+            if (server.slow && path.extname(file) === '.wasm')
+                sendSlowly(response, data);
+            else
+                response.end(data);
         });
     });
     return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
