@@ -38,6 +38,17 @@ qt_options=(
     -nomake examples -nomake tests
 )
 
+# Mends to Qt's own source for the page, applied once to the cached source; see each file.
+qt_patches=(tools/qtbase-wasm-pointer-scale.patch)
+
+apply_qt_patches() { # apply_qt_patches SOURCE
+    local patch
+    for patch in "${qt_patches[@]}"; do
+        patch -d "$1" -p1 -R --dry-run -s -f <"$source_dir/$patch" >/dev/null 2>&1 ||
+            patch -d "$1" -p1 -s -f <"$source_dir/$patch" >&2
+    done
+}
+
 install_missing_packages() {
     # dpkg-dev unpacks Debian's Qt source; the system's Qt gives the host tools.
     bash tools/setup-debian.sh dpkg-dev ninja-build python3 "$@"
@@ -93,10 +104,11 @@ build_static_qt() {
     version=$(qt_source_version)
     [[ -n $version ]] || { echo "No qt6-base source found for $qt_source_suite" >&2; exit 1; }
     prefix=$cache/qt-$(upstream_of "$version")-$(cache_key "$version" "$(emscripten_version)" \
-        "${qt_options[@]}")
+        "${qt_options[@]}" "$(cat "${qt_patches[@]}")")
     if [[ ! -f $prefix/.complete ]]; then
         check_host_qt "$version" "for the web"
         qt_source=$(fetch_qt_source "$version")
+        apply_qt_patches "$qt_source"
         build_qt "static Qt $(upstream_of "$version") for wasm" "$qt_source" "$prefix" \
             "${qt_options[@]}" -qt-host-path /usr -- \
             -DQT_HOST_PATH_CMAKE_DIR="$(system_cmake_dir)"
