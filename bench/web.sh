@@ -42,6 +42,7 @@ fi
 # Configured as tools/build-web.sh configures the game, in folders of its own; that script
 # provides the Qt and the emscripten set-up.
 configure() { # folder, extra cmake options...
+    forget_other_qt "$1" "$qt_prefix"
     "$qt_prefix/bin/qt-cmake" -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DBUILD_TESTING=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
         -DQt6LinguistTools_DIR="$(system_cmake_dir)/Qt6LinguistTools" "${@:2}" >/dev/null

@@ -120,6 +120,7 @@ build_static_qt() {
 # skips Qt's plugins when a program is configured; a static program must link them (the wasm
 # platform).
 build_game() {
+    forget_other_qt "$build" "$1"
     "$1/bin/qt-cmake" -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DBUILD_TESTING=OFF -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF \
         -DZORVANE_QT_SOURCE="Debian 13's qt6-base source package, version $(qt_source_version)" \

@@ -100,6 +100,7 @@ build_static_qt() {
 # Cross-builds the game and its tests; the build runs the sheet converter and the icon tool
 # under Wine, in a prefix of the cache's own.
 build_game() {
+    forget_other_qt "$source_dir/build-windows" "$1" # the windows preset's folder
     export ZORVANE_WINDOWS_QT=$1
     export WINEPREFIX=${WINEPREFIX:-$cache/wine} WINEDEBUG=${WINEDEBUG:--all}
     export WINEDLLOVERRIDES="mscoree,mshtml="

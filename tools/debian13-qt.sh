@@ -89,3 +89,15 @@ check_host_qt() {
 
 # The folder of the system's Qt CMake packages.
 system_cmake_dir() { echo "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"; }
+
+# A build folder configured with another Qt keeps finding that Qt's packages in its cache, so a Qt
+# built afresh (other options, another patch) would never reach the game: such a folder is
+# emptied first. Usage: forget_other_qt FOLDER QT_PREFIX
+forget_other_qt() {
+    local stamp=$1/.zorvane-qt
+    if [[ -f $1/CMakeCache.txt && $(cat "$stamp" 2>/dev/null) != "$2" ]]; then
+        echo "== $1 was built with another Qt: building it afresh" >&2
+        rm -rf "$1"
+    fi
+    mkdir -p "$1" && echo "$2" >"$stamp"
+}
