@@ -20,8 +20,9 @@ const inPage = fs.readFileSync(path.join(__dirname, 'in-page.js'), 'utf8');
 function withTestScript(page, seed) {
     if (!page.includes('</head>'))
         throw new Error('the page has no <head> to put the test script into');
+    // A function, so that a "$" in the script is never read as a replacement pattern.
     return page.replace('</head>',
-        `<script data-seed="${seed}">\n${inPage}</script>\n</head>`);
+        () => `<script data-seed="${seed}">\n${inPage}</script>\n</head>`);
 }
 
 // The page's address may name another seed (?seed=N). `changed` serves another version of the
