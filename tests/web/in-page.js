@@ -12,7 +12,14 @@
     const problems = window.problems = [];
     // What kind of pointer the page saw pressed: a driver's touch may reach it as a mouse.
     const pointerTypes = window.pointerTypes = [];
-    addEventListener('error', event => problems.push(`page error: ${event.message}`));
+    // Where an error came from: its innermost frames where it has a stack, else its file and
+    // line; an error the browser raises when it cannot call a listener may have neither.
+    addEventListener('error', event => {
+        const frames = event.error?.stack?.trim().split('\n').slice(0, 4);
+        const where = frames?.map(frame => frame.trim()).filter(Boolean).join(' < ') ||
+            (event.filename ? `${event.filename}:${event.lineno}:${event.colno}` : '');
+        problems.push(`page error: ${event.message}${where ? ` (at ${where})` : ''}`);
+    });
     addEventListener('unhandledrejection',
                      event => problems.push(`unhandled rejection: ${event.reason}`));
     const consoleError = console.error;
