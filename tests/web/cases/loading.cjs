@@ -20,7 +20,11 @@ module.exports = async function loading(t) {
         t.server.slow = true;
         await t.check('trying again starts the game, its progress bar filling as it comes',
             async () => {
-                await tab.evaluate(() => document.getElementById('retry').click());
+                // Try again reloads the page: clicked once the evaluation has returned.
+                await tab.evaluate(() => {
+                    setTimeout(() => document.getElementById('retry').click());
+                });
+                await game.sleep(1000);
                 await game.waitForGame(tab);
                 const seen = await tab.evaluate(() => window.progressSeen);
                 const rising = seen.every((value, i) => i === 0 || value >= seen[i - 1]);
