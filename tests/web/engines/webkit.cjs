@@ -49,12 +49,22 @@ function startX() {
 }
 
 // A WebKitWebDriver of its own for each environment (the language, the screen's scale), which
-// the browsers it starts inherit.
+// the browsers it starts inherit, and with them its output: the last lines are kept, as a web
+// process that aborts says why there and nowhere else.
 async function startDriver(environment) {
     const port = await freePort();
     const process_ = spawn(driverPath, [`--port=${port}`, '--host=127.0.0.1'],
                            { env: { ...process.env, ...environment },
-                             stdio: process.env.ZORVANE_DRIVER_LOG ? 'inherit' : 'ignore' });
+                             stdio: ['ignore', 'pipe', 'pipe'] });
+    const output = { lines: [], count: 0 };
+    for (const stream of [process_.stdout, process_.stderr])
+        stream.setEncoding('utf8').on('data', text => {
+            if (process.env.ZORVANE_DRIVER_LOG)
+                process.stderr.write(text);
+            const lines = text.split('\n').filter(Boolean);
+            output.lines = [...output.lines, ...lines].slice(-50);
+            output.count += lines.length;
+        });
     const address = `http://127.0.0.1:${port}`;
     const ended = new Promise(resolve => process_.on('exit', resolve));
     const deadline = Date.now() + 10000;
@@ -63,14 +73,29 @@ async function startDriver(environment) {
         const ready = await fetch(`${address}/status`, { signal: AbortSignal.timeout(1000) })
             .then(response => response.ok, () => false);
         if (ready)
-            return { address, process: process_, ended };
+            return { address, process: process_, ended, output };
         if (Date.now() > deadline || process_.exitCode !== null)
             throw new Error(`WebKitWebDriver did not start on port ${port}`);
         await sleep(100);
     }
 }
 
-function tabOf(driver, main) {
+// When the page's web process ends under a script, WebKitWebDriver answers the script with a
+// result it cannot parse, and the session then says the page crashed or hung: that, and what
+// the browser said since the tab opened, instead.
+async function explained(error, driver, output, since) {
+    const ended = await driver.executeScript('return 1').then(() => null, e => e.message);
+    if (!ended || !/crash|hang/i.test(ended))
+        return error;
+    const said = output.lines.slice(Math.max(0, output.lines.length - (output.count - since)));
+    const why = said.filter(line => /error|fatal|assert|crash/i.test(line)).slice(-4);
+    return new Error(`the page's web process ended under a script (${ended.replace(/\.$/, '')})` +
+                     (why.length ? `; the browser said: ${why.map(line => line.trim()).join(' / ')}`
+                                 : ''));
+}
+
+function tabOf(driver, main, output) {
+    const since = output.count;
     const actions = () => driver.actions({ async: true });
     const finger = () => new Pointer('finger', Pointer.Type.TOUCH);
     const tap = (device, point) => [device.move(at(point)), device.press(), device.release()];
@@ -83,7 +108,8 @@ function tabOf(driver, main) {
                 `const done = arguments[arguments.length - 1];
                  Promise.resolve().then(() => (${fn})(arguments[0]))
                      .then(value => done({ value }), error => done({ error: String(error) }));`,
-                arg === undefined ? null : arg);
+                arg === undefined ? null : arg)
+                .catch(async error => { throw await explained(error, driver, output, since); });
             if (result.error)
                 throw new Error(result.error);
             return result.value === null ? undefined : result.value;
@@ -238,9 +264,9 @@ async function launch() {
             });
             // Now and then (one start in three here) the session never comes, while a browser
             // normally starts within a second: then a driver anew.
-            let driver;
+            let driver, started;
             for (let attempt = 1; !driver; ++attempt) {
-                const started = await driverFor(environment, attempt > 1);
+                started = await driverFor(environment, attempt > 1);
                 driver = await Promise.race([
                     new Builder().usingServer(started.address).withCapabilities(capabilities)
                         .build(),
@@ -257,7 +283,7 @@ async function launch() {
             try {
                 await driver.manage().setTimeouts({ script: 120000 });
                 const main = await driver.getWindowHandle();
-                const tab = tabOf(driver, main);
+                const tab = tabOf(driver, main, started.output);
                 await tab.setViewport(viewport);
                 await driver.get(address);
                 return tab;
