@@ -110,37 +110,45 @@ async function noPairBox(t) {
 // About and Help, opened by a click on their button or by their access key: each opens a window,
 // Esc closes it, and the keys play on.
 async function windowsTakeKeys(t) {
-    const tab = await t.open();
+    const ways = ['About', 'Help'].flatMap(name => ['a click', `Alt+${name[0]}`].map(by =>
+        [name, by, `${name} opened by ${by}: Esc closes it, the keys play on`]));
+    let tab;
     try {
-        for (const name of ['About', 'Help'])
-            for (const by of ['a click', `Alt+${name[0]}`])
-                await t.check(`${name} opened by ${by}: Esc closes it, the keys play on`,
-                    async () => {
-                        if (by === 'a click') {
-                            const at = await game.gamePoint(tab, board.buttons[name]);
-                            await tab.mouse.click(at.x, at.y);
-                        } else {
-                            await tab.press(by);
-                        }
-                        const opened = await game.until(`${name} to open`,
-                            async () => (await game.windows(tab)).length > 1, 5000)
-                            .catch(() => false);
-                        if (!opened)
-                            return `${by} opened no window`;
-                        await t.shot(tab, `${name.toLowerCase()}-by-${
-                            by === 'a click' ? 'click' : 'key'}`);
-                        await game.sleep(300);
-                        await tab.press('Escape');
-                        const closed = await game.until(`${name} to close`,
-                            async () => (await game.windows(tab)).length === 1, 5000)
-                            .catch(() => false);
-                        if (!closed) {
-                            const focus = await game.focused(tab);
-                            await game.closeWindows(tab);
-                            return `Esc left ${name} open (the focus on ${focus})`;
-                        }
-                        return game.keysPlay(tab);
-                    });
+        tab = await t.open();
+    } catch (error) {
+        // A game that does not start fails each case, and the group goes on.
+        for (const [, , line] of ways)
+            await t.check(line, () => { throw error; });
+        return;
+    }
+    try {
+        for (const [name, by, line] of ways)
+            await t.check(line, async () => {
+                if (by === 'a click') {
+                    const at = await game.gamePoint(tab, board.buttons[name]);
+                    await tab.mouse.click(at.x, at.y);
+                } else {
+                    await tab.press(by);
+                }
+                const opened = await game.until(`${name} to open`,
+                    async () => (await game.windows(tab)).length > 1, 5000)
+                    .catch(() => false);
+                if (!opened)
+                    return `${by} opened no window`;
+                await t.shot(tab, `${name.toLowerCase()}-by-${
+                    by === 'a click' ? 'click' : 'key'}`);
+                await game.sleep(300);
+                await tab.press('Escape');
+                const closed = await game.until(`${name} to close`,
+                    async () => (await game.windows(tab)).length === 1, 5000)
+                    .catch(() => false);
+                if (!closed) {
+                    const focus = await game.focused(tab);
+                    await game.closeWindows(tab);
+                    return `Esc left ${name} open (the focus on ${focus})`;
+                }
+                return game.keysPlay(tab);
+            });
     } finally {
         await t.close(tab);
     }
