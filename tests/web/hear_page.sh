@@ -94,12 +94,14 @@ if ((${#left[@]} > 0)); then
     kill "${left[@]}" 2>/dev/null || true
 fi
 ((status == 0)) || ((failed > 0)) || fail "the session ended with $status"
+# What was said is shown even where nothing was (a grep finding nothing ends no run here).
 if ((failed > 0)); then
     echo "   What Orca spoke last:"
-    grep -a 'SPEECH OUTPUT' "$speech_log" 2>/dev/null | tail -n 30 | sed 's/^/   | /'
+    { grep -a 'SPEECH OUTPUT' "$speech_log" 2>/dev/null || true; } | tail -n 30 | sed 's/^/   | /'
     echo "   The end of its log:"
-    tail -n 30 "$speech_log" 2>/dev/null | tr -d '\r' | sed 's/^/   | /'
+    { tail -n 30 "$speech_log" 2>/dev/null || true; } | tr -d '\r' | sed 's/^/   | /'
     echo "   What the session wrote last:"
-    cat "$work/session.out" "$work/session.err" 2>/dev/null | tail -n 20 | sed 's/^/   | /'
+    { cat "$work/session.out" "$work/session.err" 2>/dev/null || true; } | tail -n 20 |
+        sed 's/^/   | /'
 fi
 summary
