@@ -68,6 +68,11 @@ if [[ -n $speech_log ]]; then
     own_namespace=(unshare --pid --fork --mount-proc)
     ((EUID == 0)) || own_namespace=(unshare --user --map-current-user --pid --fork --mount-proc)
     own_namespace+=(sh -c '"$@"; exit $?' sh)
+    if ! refused=$("${own_namespace[@]}" true 2>&1); then
+        echo "FAIL: Orca cannot have a process namespace of its own here (in a chroot, the" \
+            "system's root must be a mount point, bound onto itself): $refused" >&2
+        exit 1
+    fi
     orca_command=("${own_namespace[@]}" env SPEECHD_ADDRESS="unix_socket:$HOME/no-speech-server"
         SPEECHD_CMD="$HOME/no-speech-server" orca --user-prefs "$HOME/orca" --debug-file /dev/tty)
     script --quiet --flush --command "${orca_command[*]@Q}" "$speech_log" \
@@ -80,7 +85,8 @@ if [[ -n $speech_log ]]; then
         orca_listening || ! running "$terminal" && break
         sleep 0.1
     done
-    orca=$(pgrep -P "$(pgrep -P "$(pgrep -P "$terminal" -x unshare)" -x sh)" -x orca)
+    orca=$({ pgrep -P "$(pgrep -P "$(pgrep -P "$terminal" -x unshare)" -x sh)" -x orca; } \
+        2>/dev/null)
     orca_listening || {
         echo "FAIL: Orca did not start; it said:" >&2
         tail -n 20 "$speech_log" >&2
