@@ -52,7 +52,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir configHome; // keeps the player's own settings out of it
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     QApplication application(argc, argv);
-    platform::setMessageBoxImpl([](QWidget*, const QString&, const QString&, int) {});
+    platform::setMessageBoxImpl([](QWidget*, const QString&, const QString&, int,
+                                   const std::function<void()>& whenClosed) { whenClosed(); });
     ocxZorvane board;
     const auto nothing = [] {};
 

@@ -60,7 +60,8 @@ int main(int argc, char* argv[]) {
     if (counts.empty())
         counts = {1, 26};
 
-    platform::setMessageBoxImpl([](QWidget*, const QString&, const QString&, int) {});
+    platform::setMessageBoxImpl([](QWidget*, const QString&, const QString&, int,
+                                   const std::function<void()>& whenClosed) { whenClosed(); });
     ocxZorvane board;
     board.show();
     std::printf("%4s %6s %12s %12s %10s\n", "n", "ticks", "nominal ms", "observed ms", "ms/tick");

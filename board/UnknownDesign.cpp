@@ -13,10 +13,15 @@ constexpr char kUnknownDesign[] =
 
 } // namespace
 
-// Says the deal came to nothing, then clears the whole board and deals afresh.
+// Says the deal came to nothing, then, once the box is closed, clears the whole board and deals
+// afresh. Until then the board shows the position that came to nothing.
 void ocxZorvane::AnnounceUnknownDesignAndDealAgain() {
     platform::MessageBoxA(this, tr(kUnknownDesign), QString::fromLatin1(texts::kProgramTitle),
-                          platform::MB_OK | platform::MB_ICONWARNING);
+                          platform::MB_OK | platform::MB_ICONWARNING,
+                          [this] { DealAgainAfterUnknownDesign(); });
+}
+
+void ocxZorvane::DealAgainAfterUnknownDesign() {
     platform::BitBlt(picZorvane->hDC(), 0, 0, picZorvane->Width(), picZorvane->Height(),
                      picWork.hDC(), 0, 0);
     picZorvane->Refresh();

@@ -56,7 +56,8 @@ public:
     // Closing of a cleared deal: one step per tick.
     void tmrShowLeftCard_Timer();
     void tmrShowPairCard_Timer();
-    // The blocked deal and the reading without pairs both end this way.
+    // The blocked deal and the reading without pairs both end this way. Returns while the box
+    // is open; the new deal follows its closing.
     void AnnounceUnknownDesignAndDealAgain();
     // After every move: play goes on, a blocked deal is dealt again, or a cleared one closes.
     void CheckDealEnd();
@@ -90,6 +91,8 @@ private:
     void FinishMove(const BoardState& before);
     // Its animations run or its reading lies on the board; no card can move.
     bool DealIsClosing() const;
+    // What follows the closing of the box that a deal came to nothing.
+    void DealAgainAfterUnknownDesign();
 
     // The position in words, for screen readers: picZorvane's accessible description.
     QString BoardDescription() const;

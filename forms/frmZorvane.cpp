@@ -8,6 +8,7 @@
 #include "platform/Palette.h"
 #include "platform/ProgramTexts.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,13 +18,6 @@ namespace {
 
 // The window's client area; the board control is larger (board::kControlRect).
 constexpr QSize kClientSize(374, 460);
-
-template <typename Window> void showModally(Window*& window, QWidget* owner) {
-    if (!window)
-        window = new Window(owner);
-    window->Load();
-    window->exec();
-}
 
 } // namespace
 
@@ -47,13 +41,24 @@ frmZorvane::frmZorvane(QWidget* parent)
 }
 
 void frmZorvane::ShowAbout() {
-    showModally(frmAbout_, this);
-    resumePlay();
+    openModally(frmAbout_);
 }
 
 void frmZorvane::ShowHelp() {
-    showModally(frmHelp_, this);
-    resumePlay();
+    openModally(frmHelp_);
+}
+
+// Opens the window over this one and returns at once; the keys play on once it closes. One
+// window at a time: a request that comes while one is open is dropped.
+template <typename Window> void frmZorvane::openModally(Window*& window) {
+    if (QApplication::activeModalWidget())
+        return;
+    if (!window) {
+        window = new Window(this);
+        connect(window, &QDialog::finished, this, &frmZorvane::resumePlay);
+    }
+    window->Load();
+    window->open();
 }
 
 // A platform that activates the window while it is still being shown (the web page) finds the

@@ -15,7 +15,8 @@ public:
     ocxZorvane* board() const { return ocxZorvane_; }
 
     // The About and Help windows are made on first use and kept for the whole program; each
-    // opening loads them afresh and waits until they close, while the board's timers tick on.
+    // opening loads them afresh and shows them modal to this window, while the board's timers
+    // tick on.
     void ShowAbout();
     void ShowHelp();
     frmAbout* aboutWindow() const { return frmAbout_; }
@@ -25,6 +26,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    template <typename Window> void openModally(Window*& window);
     void resumePlay();
 
     ocxZorvane* ocxZorvane_;

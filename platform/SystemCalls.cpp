@@ -34,13 +34,21 @@ void keepOneLineWhereItFits(QMessageBox& box) {
         label->setMinimumWidth(oneLine);
 }
 
-void showMessageBox(QWidget* owner, const QString& text, const QString& title, int style) {
+// The box belongs to its owner: should the owner go first, the box goes with it and what was
+// to follow its closing never runs.
+void showMessageBox(QWidget* owner, const QString& text, const QString& title, int style,
+                    std::function<void()> whenClosed) {
     const auto icon =
         (style & MB_ICONWARNING) == MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::NoIcon;
-    QMessageBox box(icon, title, text, QMessageBox::Ok, owner);
-    keepOneLineWhereItFits(box);
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    keepOneLineWhereItFits(*box);
+    QObject::connect(box, &QMessageBox::finished, box, [whenClosed = std::move(whenClosed)] {
+        if (whenClosed)
+            whenClosed();
+    });
     SayInPage(text);
-    box.exec();
+    box->open();
 }
 
 void openInBrowser(const QString& address) {
@@ -59,8 +67,9 @@ ShellExecuteImpl& shellExecuteImpl() {
 
 } // namespace
 
-void MessageBoxA(QWidget* owner, const QString& text, const QString& title, int style) {
-    messageBoxImpl()(owner, text, title, style);
+void MessageBoxA(QWidget* owner, const QString& text, const QString& title, int style,
+                 std::function<void()> whenClosed) {
+    messageBoxImpl()(owner, text, title, style, std::move(whenClosed));
 }
 
 void ShellExecuteA(const QString& address) {

@@ -460,10 +460,12 @@ void ClosingTest::realTimersKeepTickingBehindModalBoxesAndNeverOverlap() {
     twoTicks.stop();
     QVERIFY2(ticks.size() >= 2, qPrintable(ticks));
 
-    QTRY_VERIFY_WITH_TIMEOUT(board.cmdNew->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ticksWhenOwnBoxClosed.isNull(), 10000);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(board.cmdNew->isEnabled());
     QCOMPARE(ticks, QStringLiteral("LLLLLPPPPP"));
-    // The last tick is the one that showed the box; it counts once it has returned.
-    QCOMPARE(ticksWhenOwnBoxOpened, QStringLiteral("LLLLLPPPP"));
+    // The last tick is the one that showed the box, and it has returned while the box is open.
+    QCOMPARE(ticksWhenOwnBoxOpened, QStringLiteral("LLLLLPPPPP"));
     QCOMPARE(ticksWhenOwnBoxClosed, ticksWhenOwnBoxOpened);
     QCOMPARE(board.state.sgStockTop, 25.0f);
 }

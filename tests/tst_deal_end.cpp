@@ -4,6 +4,9 @@
 #include "support/RiggedDeal.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,6 +18,7 @@ private slots:
     void blockedOnlyWhenNothingCanMove_data();
     void blockedOnlyWhenNothingCanMove();
     void blockedDealIsAnnouncedThenDealtAgain();
+    void theBoxWaitsForThePlayerWithoutHoldingTheProgram();
     void clearedTableauBeginsTheClosing_data();
     void clearedTableauBeginsTheClosing();
 
@@ -72,9 +76,10 @@ void DealEndTest::blockedDealIsAnnouncedThenDealtAgain() {
     std::vector<testing::MessageBoxRecorder::Call> calls;
     bool boardUntouchedWhileShown = false;
     platform::setMessageBoxImpl([&](QWidget* owner, const QString& text, const QString& title,
-                                    int style) {
+                                    int style, const std::function<void()>& whenClosed) {
         calls.push_back({owner, text, title, style});
         boardUntouchedWhileShown = testing::fillMismatch(image, image.rect(), Qt::red).isEmpty();
+        whenClosed();
     });
 
     board.CheckDealEnd();
@@ -103,6 +108,34 @@ void DealEndTest::blockedDealIsAnnouncedThenDealtAgain() {
     VERIFY_FILL(image, QRect(0, 116, 355, 34), Qt::black);
     QVERIFY(board.cmdNew->isEnabled());
     QVERIFY(board.cmdChange->isEnabled());
+}
+
+// The real box: the check returns while it is open, the blocked position stays until the player
+// closes it, and a board that goes while it is open takes the box with it.
+void DealEndTest::theBoxWaitsForThePlayerWithoutHoldingTheProgram() {
+    testing::ScriptedRandom zero({0.0f});
+    auto board = std::make_unique<ocxZorvane>();
+    board->show();
+    QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+    testing::rigColumnZero(board->state, -1, card(4, 1), card(8, 2), card(1));
+
+    board->CheckDealEnd();
+
+    QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QCOMPARE(board->state.sgColumnTop[0], 1.0f);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(board->state.sgColumnTop[0], 4.0f);
+    QCOMPARE(board->state.sgWasteTop, 0.0f);
+
+    testing::rigColumnZero(board->state, -1, card(4, 1), card(8, 2), card(1));
+    board->CheckDealEnd();
+    QTRY_VERIFY(QApplication::activeModalWidget());
+    QPointer<QWidget> openBox = QApplication::activeModalWidget();
+    board.reset();
+    QVERIFY(openBox.isNull());
 }
 
 void DealEndTest::clearedTableauBeginsTheClosing_data() {

@@ -21,8 +21,8 @@ const QString kHomePage = QStringLiteral(ZORVANE_HOME_PAGE);
 constexpr float kOuterWidth = 5400;
 constexpr int kOuterPixels = 360;
 
-// Clicks the button, which opens a modal window, and runs `whileOpen` on that window from the
-// window's own event loop before closing it, so no test waits on a person.
+// Clicks the button, which opens a modal window, and runs `whileOpen` on that window once it is
+// open before closing it, so no test waits on a person.
 template <typename Window>
 void clickAndInspect(QPushButton* button, const std::function<void(Window*)>& whileOpen) {
     bool inspected = false;
@@ -36,7 +36,8 @@ void clickAndInspect(QPushButton* button, const std::function<void(Window*)>& wh
             modal->close();
     });
     button->click();
-    QVERIFY(inspected);
+    QTRY_VERIFY(inspected);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 // Everything the About layout decides.

@@ -35,10 +35,11 @@ ScriptedRandom::~ScriptedRandom() {
 }
 
 MessageBoxRecorder::MessageBoxRecorder() {
-    platform::setMessageBoxImpl(
-        [this](QWidget* owner, const QString& text, const QString& title, int style) {
-            calls.push_back({owner, text, title, style});
-        });
+    platform::setMessageBoxImpl([this](QWidget* owner, const QString& text, const QString& title,
+                                       int style, const std::function<void()>& whenClosed) {
+        calls.push_back({owner, text, title, style});
+        whenClosed();
+    });
 }
 
 MessageBoxRecorder::~MessageBoxRecorder() {

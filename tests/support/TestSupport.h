@@ -48,7 +48,8 @@ private:
     bool hadPrevious_;
 };
 
-// Records message boxes instead of showing them, while it lives.
+// Records message boxes instead of showing them, while it lives: each is closed as soon as it
+// is opened.
 class MessageBoxRecorder {
 public:
     struct Call {
