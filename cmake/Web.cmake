@@ -72,13 +72,19 @@ if(ZORVANE_WEB_CJK_FONTS)
         FILES ${script_fonts})
 endif()
 
-# A modal exec() (the blocked deal's box, About, Help) hands control back to the browser while it
-# waits, which only asyncify can do in a single-threaded page; optimised for size, as asyncify's
-# instrumentation doubles the code otherwise.
+# Qt's page platform carries DejaVu Sans and Sans Mono, a megabyte, as its default and fallback
+# fonts. The game draws every text in its own fonts (Liberation Sans and the script subsets below,
+# made the default by platform::UsePageFontsByDefault), so Qt's are left out of the link.
+foreach(config "" _RELEASE _MINSIZEREL _RELWITHDEBINFO _DEBUG)
+    set_property(TARGET Qt6::QWasmIntegrationPlugin_resources_1 PROPERTY IMPORTED_OBJECTS${config})
+endforeach()
+
+# The game's modal windows return at once and never wait in an event loop of their own, so the
+# page needs no asyncify to hand control back to the browser.
 set_target_properties(zorvane PROPERTIES QT_WASM_EXPORT_NAME createZorvane)
 # qtLoad's environment option needs the module's ENV: the tests pass a seed through it.
 set_target_properties(zorvane PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
-target_link_options(zorvane PRIVATE -sASYNCIFY -Os)
+target_link_options(zorvane PRIVATE -Os)
 # Gives the program Qt's loader (qtloader.js) and its module settings, as qt_add_executable would.
 qt_finalize_target(zorvane)
 
@@ -128,10 +134,15 @@ add_custom_command(OUTPUT ${ZORVANE_SERVICE_WORKER}
         ${ZORVANE_SITE}/manifest.webmanifest ${ZORVANE_SITE}/THIRD-PARTY.txt
         $<TARGET_FILE:zorvane> ${ZORVANE_MANUAL_FILES} VERBATIM)
 
-# The site as one archive, for hosts that take an upload.
+# Compressed copies of the site's files for hosts that serve them as they are, and the site as
+# one archive, for hosts that take an upload.
+find_program(ZORVANE_GZIP gzip REQUIRED)
+find_program(ZORVANE_BROTLI brotli REQUIRED)
 set(ZORVANE_SITE_ZIP ${PROJECT_BINARY_DIR}/Zorvane-${PROJECT_VERSION}-web.zip)
 add_custom_command(OUTPUT ${ZORVANE_SITE_ZIP}
+    COMMAND ${CMAKE_COMMAND} -DSITE=${ZORVANE_SITE} -DGZIP=${ZORVANE_GZIP}
+        -DBROTLI=${ZORVANE_BROTLI} -P ${PROJECT_SOURCE_DIR}/cmake/Precompress.cmake
     COMMAND ${CMAKE_COMMAND} -E tar cf ${ZORVANE_SITE_ZIP} --format=zip .
     WORKING_DIRECTORY ${ZORVANE_SITE}
-    DEPENDS ${ZORVANE_SERVICE_WORKER} VERBATIM)
+    DEPENDS ${ZORVANE_SERVICE_WORKER} ${PROJECT_SOURCE_DIR}/cmake/Precompress.cmake VERBATIM)
 add_custom_target(zorvane_site ALL DEPENDS ${ZORVANE_SITE_ZIP})

@@ -26,8 +26,8 @@ qt_source_suite=trixie
 # What Qt is built with; any change here gives a fresh cache folder. One thread: a threaded page
 # needs cross-origin isolation headers that a plain static host does not send. OpenGL stays: Qt
 # 6.8 compiles the wasm backing store, which widgets paint into a 2D canvas through, only with it.
-# Wasm exceptions abort wasm-opt together with the asyncify that modal dialogs need. Sources are
-# compiled 32 to a batch.
+# No wasm exceptions: the game catches none, so a throw may as well end it. Sources are compiled
+# 32 to a batch.
 qt_options=(
     -platform wasm-emscripten
     -static -release -optimize-size -unity-build
@@ -130,8 +130,9 @@ build_game() {
 
 install_missing_packages
 require_debian_13
-# The page's CJK and Arabic characters are cut from Debian's Noto fonts with fontTools.
-install_missing_packages emscripten fonts-noto-cjk fonts-noto-ui-core python3-fonttools
+# The page's CJK and Arabic characters are cut from Debian's Noto fonts with fontTools; brotli
+# writes the site's compressed copies.
+install_missing_packages emscripten fonts-noto-cjk fonts-noto-ui-core python3-fonttools brotli
 use_emscripten
 started=$SECONDS
 qt_prefix=$(build_static_qt)
