@@ -2,6 +2,7 @@
 // the same seed and the same listeners in every engine, with no driver's help.
 'use strict';
 
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -28,7 +29,8 @@ function withTestScript(page, seed) {
 // The page's address may name another seed (?seed=N). `changed` serves another version of the
 // service worker, as a new release of the site would; `offline` drops every connection, as a
 // network gone would; `failing` names a file answered with 503, as a host in trouble would;
-// `slow` sends the program a mebibyte at a time, as a phone's network would.
+// `slow` sends the program a mebibyte at a time, as a phone's network would. Files carry ETags,
+// as static hosts send them, and `sent` counts the whole answers per path.
 function sendSlowly(response, data, from = 0) {
     const part = 1 << 20;
     if (from >= data.length) {
@@ -68,14 +70,22 @@ function serve(site, { seed }) {
                                                   url.searchParams.get('seed') || seed));
             if (server.changed && path.basename(file) === 'service-worker.js')
                 data = Buffer.from(String(data).replace(/zorvane-[0-9a-f]+/, 'zorvane-next'));
+            const etag = `"${crypto.createHash('sha1').update(data).digest('hex')}"`;
+            if (request.headers['if-none-match'] === etag) {
+                response.writeHead(304, { 'ETag': etag }).end();
+                return;
+            }
+            server.sent.set(url.pathname, (server.sent.get(url.pathname) || 0) + 1);
             response.writeHead(200, {
-                'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+                'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                'ETag': etag });
             if (server.slow && path.extname(file) === '.wasm')
                 sendSlowly(response, data);
             else
                 response.end(data);
         });
     });
+    server.sent = new Map();
     return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 

@@ -6,6 +6,7 @@ const game = require('../game.cjs');
 const { Skip } = require('../results.cjs');
 
 module.exports = async function offline(t) {
+    t.server.sent.clear();
     const tab = await t.open({ serviceWorkers: true });
     try {
         await t.check('the browser can install the page as an app', async () => {
@@ -24,11 +25,27 @@ module.exports = async function offline(t) {
                     (await navigator.serviceWorker.getRegistration())?.active !== null;
             }), 60000).catch(() => false);
         if (controlled === 'none') {
-            for (const name of ['with no network the page starts from what the browser kept',
+            for (const name of ['a first visit sends the program once, the worker\'s fetches included',
+                                'a first visit sends every other file once',
+                                'with no network the page starts from what the browser kept',
                                 'a new version of the site replaces the kept one'])
                 t.skip(name, 'the browser runs no service worker here');
             return;
         }
+        const sentAgain = [...t.server.sent].filter(([, times]) => times > 1);
+        await t.check('a first visit sends the program once, the worker\'s fetches included',
+                      async () => {
+            const program = sentAgain.filter(([file]) => file.endsWith('.wasm'));
+            return (controlled && program.length === 0) ||
+                `sent more than once: ${JSON.stringify(program)}`;
+        });
+        await t.check('a first visit sends every other file once', async () => {
+            // The worker confirms the page's small files through the browser's HTTP cache,
+            // which a WebDriver session of WebKitGTK does not keep.
+            if (t.engine === 'webkit')
+                throw new Skip('WebKitGTK\'s automation session keeps no HTTP cache');
+            return sentAgain.length === 0 || `sent more than once: ${JSON.stringify(sentAgain)}`;
+        });
         await t.check('with no network the page starts from what the browser kept', async () => {
             t.server.offline = true;
             let started = true;

@@ -99,7 +99,10 @@ async function launch() {
             } else {
                 context = await browser.newContext({ ...options, serviceWorkers: 'block' });
             }
-            await context.route(homePage, route => route.fulfill({ body: 'home' }));
+            // Routing turns Chromium's HTTP cache off, which the site kept for use offline
+            // relies on; those cases follow no link.
+            if (!serviceWorkers)
+                await context.route(homePage, route => route.fulfill({ body: 'home' }));
             const page = context.pages()[0] || await context.newPage();
             const tab = tabOf(page, context, {
                 async close() {
