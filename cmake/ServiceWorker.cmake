@@ -5,6 +5,8 @@
 get_filename_component(worker_name ${OUTPUT} NAME)
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files ${worker_name})
+# A browser asks for the files themselves; their compressed copies are for the host.
+list(FILTER files EXCLUDE REGEX "\\.(gz|br)$")
 list(SORT files)
 set(digests "")
 set(ZORVANE_SITE_FILES "'./'")

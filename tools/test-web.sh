@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Tests the game's web page on Debian 13: builds it (tools/build-web.sh), then plays it in three
+# Tests the game's web page on Debian 13: builds it (tools/build-web.sh), checks the compressed
+# copies beside the site's files (tests/web/site.cjs), then plays it in three
 # engines, each from Debian's packages, headless, with the site served on 127.0.0.1 only
 # (tests/web/page.cjs): Chromium driven through playwright-core, Firefox ESR through
 # puppeteer-core over WebDriver BiDi, WebKitGTK's MiniBrowser through selenium-webdriver and
@@ -71,6 +72,7 @@ part() { # part NAME COMMAND...
 }
 
 mkdir -p build-web/test
+part "the site's files" node tests/web/site.cjs build-web/site
 # Selenium is given the driver's address and never looks for a driver; told to stay offline
 # all the same.
 for engine in chromium:Chromium firefox:"Firefox ESR" webkit:WebKitGTK; do
