@@ -1,7 +1,9 @@
-// The cost of the board's own work, in process: a fresh deal painted, a waste squeeze, and one
-// tick of each closing timer. Run with QT_QPA_PLATFORM=offscreen (or on a desktop).
+// The cost of the board's own work, in process: the card sheets unpacked, a fresh deal painted,
+// a waste squeeze, and one tick of each closing timer. Run with QT_QPA_PLATFORM=offscreen (or on a
+// desktop).
 
 #include "board/ocxZorvane.h"
+#include "cards/Sheets.h"
 #include "platform/SystemCalls.h"
 
 #include <QApplication>
@@ -46,6 +48,15 @@ void riggedClearedDeal(ocxZorvane& board) {
     board.pairReading = {};
 }
 
+// Both card sheets packed as Windows and the page carry them (rcc --compress 9 packs with
+// qCompress), for the unpacking those builds do once at start.
+QByteArray packedSheets() {
+    QByteArray pixels;
+    for (const QImage& sheet : {cards::FaceSheet(), cards::BackSheet()})
+        pixels.append(reinterpret_cast<const char*>(sheet.constBits()), sheet.sizeInBytes());
+    return qCompress(pixels, 9);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,6 +69,9 @@ int main(int argc, char* argv[]) {
     const auto nothing = [] {};
 
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
+    const QByteArray packed = packedSheets();
+    std::printf("card sheets unpacked (%lld B):  %8.2f us\n", static_cast<long long>(packed.size()),
+                microsecondsPer(200, nothing, [&] { (void)qUncompress(packed); }));
     std::printf("DealCards + DrawBoard:          %8.2f us\n", microsecondsPer(20000, nothing, [&] {
                     board.DealCards();
                     board.DrawBoard();

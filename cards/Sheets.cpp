@@ -9,7 +9,8 @@ namespace {
 
 // A null image when the resource is missing or not of the expected size, so that a broken
 // build draws nothing rather than reading past the data. Pixels stored raw are drawn where they
-// lie; a build that packs them smaller (Windows, whose download is the program) unpacks a copy.
+// lie; a build that packs them smaller (Windows and the page, whose download is the program)
+// unpacks a copy.
 QImage pixelsOf(const char* path, int columns, int rows) {
     const QResource resource(QString::fromLatin1(path));
     const int width = columns * kCardWidth;
