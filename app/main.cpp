@@ -4,6 +4,7 @@
 #include "forms/Accessibility.h"
 #include "forms/Emblem.h"
 #include "forms/frmZorvane.h"
+#include "platform/Page.h"
 #include "platform/PaintProbe.h"
 #include "platform/Translations.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     // Every window and box the game opens carries the emblem, Qt's own message boxes included.
     QApplication::setWindowIcon(EmblemIcon());
     platform::installTranslations();
+    platform::UsePageFontsByDefault();
     if (const std::optional<int> exitCode = answerCommandLine(QApplication::arguments()))
         return *exitCode;
     InstallAccessibleRoles();

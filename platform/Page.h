@@ -19,6 +19,11 @@ void FitPageToWindow(QSize clientSize);
 // both; an empty size once it has closed.
 void FitPageAlsoToWindow(QSize frameSize);
 
+// A page has no fonts but those the program carries: texts that keep the default font (a
+// message box's) are set in the captions' family, at the size of a Windows message. The desktop
+// keeps the system's default.
+void UsePageFontsByDefault();
+
 // Writes the sentence into the page's live region, which a screen reader speaks as it changes.
 void SayInPage(const QString& sentence);
 

@@ -6,6 +6,8 @@ void FitPageToWindow(QSize) {}
 
 void FitPageAlsoToWindow(QSize) {}
 
+void UsePageFontsByDefault() {}
+
 void SayInPage(const QString&) {}
 
 void ShowPositionInPage(const QString&, const QString&) {}

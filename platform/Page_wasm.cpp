@@ -1,11 +1,15 @@
+#include "Fonts.h"
 #include "Page.h"
 
+#include <QGuiApplication>
 #include <emscripten/val.h>
 
 namespace platform {
 namespace {
 
 using emscripten::val;
+
+constexpr double kMessagePoints = 9;
 
 val document() {
     return val::global("document");
@@ -40,6 +44,10 @@ void FitPageAlsoToWindow(QSize frameSize) {
 
 // Each sentence is a new paragraph in place of the last: a screen reader speaks an added node
 // even when it says what the last one said ("New deal." twice).
+void UsePageFontsByDefault() {
+    QGuiApplication::setFont(MsSansSerif(kMessagePoints, false));
+}
+
 void SayInPage(const QString& sentence) {
     val region = pageElement("speech");
     if (region.isNull())
