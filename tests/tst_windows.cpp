@@ -69,6 +69,7 @@ private slots:
     void aboutLayout();
     void aboutOpensModallyWithTheSameLayoutEveryTime();
     void helpOpensModallyAtItsDesignedSizeEveryTime();
+    void aWindowAskedForWhileAnotherIsOpenIsNotOpened();
 
 private:
     testing::ConfigHome config_;
@@ -183,6 +184,23 @@ void WindowsTest::helpOpensModallyAtItsDesignedSizeEveryTime() {
         QCOMPARE(help->size(), QSize(484, 268));
     });
     QVERIFY(main.board()->cmdHelp->isEnabled());
+}
+
+// Two windows over the game at once would leave the lower one, blocked by the upper, without
+// the keys.
+void WindowsTest::aWindowAskedForWhileAnotherIsOpenIsNotOpened() {
+    frmZorvane main;
+    main.show();
+    main.ShowAbout();
+    QTRY_VERIFY(main.aboutWindow() && main.aboutWindow()->isVisible());
+    main.ShowHelp();
+    QVERIFY(!main.helpWindow());
+    QCOMPARE(QApplication::activeModalWidget(), main.aboutWindow());
+    main.aboutWindow()->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    main.ShowHelp();
+    QTRY_VERIFY(main.helpWindow() && main.helpWindow()->isVisible());
+    main.helpWindow()->close();
 }
 
 QTEST_MAIN(WindowsTest)
