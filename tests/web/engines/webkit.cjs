@@ -238,11 +238,8 @@ async function launch() {
         const key = JSON.stringify(environment);
         if (anew)
             drivers.delete(key);
-        // Skia paints on the CPU: on the X server's software GL its GPU path now and then
-        // failed to compile its own shaders and ended the web process (two cases in a run).
         if (!drivers.has(key))
             drivers.set(key, startDriver({ DISPLAY: x.display, NO_AT_BRIDGE: '1',
-                                           WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1',
                                            ...environment }));
         return drivers.get(key);
     };
