@@ -39,11 +39,28 @@ endforeach()
 target_link_options(zorvane PRIVATE "SHELL:--embed-file ${manual_names}@${ZORVANE_MANUAL_FROM_PROGRAM}")
 zorvane_copy_manual(zorvane_site_manual ${ZORVANE_SITE})
 
-# A page has no system fonts: Chinese, Japanese and Korean texts get the characters they use of
-# the face of Noto Sans CJK drawn for their language, Arabic and Persian ones those of Noto Sans
-# Arabic UI, regular and bold. Hebrew, Turkish and Vietnamese are in the built-in Liberation Sans.
+# A page has no system fonts. Of the game's Latin font it gets the characters that some text of
+# the game, in any language, draws: a tenth of the whole font.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(latin_fonts)
+foreach(weight Regular Bold)
+    set(font ${generated}/fonts/LiberationSans-${weight}.ttf)
+    set(whole ${PROJECT_SOURCE_DIR}/assets/LiberationSans-${weight}.ttf)
+    list(TRANSFORM zorvane_ts_files PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE translations)
+    add_custom_command(OUTPUT ${font}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/fonts
+        COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/subset-font.py --every-text
+            ${whole} ${font} ${translations}
+        DEPENDS ${PROJECT_SOURCE_DIR}/tools/subset-font.py ${whole} ${translations} VERBATIM)
+    list(APPEND latin_fonts ${font})
+endforeach()
+qt_add_resources(zorvane_platform latin_fonts PREFIX /fonts BASE ${generated}/fonts
+    FILES ${latin_fonts})
+
+# Chinese, Japanese and Korean texts get the characters they use of the face of Noto Sans CJK
+# drawn for their language, Arabic and Persian ones those of Noto Sans Arabic UI, regular and
+# bold. Hebrew, Turkish and Vietnamese are in Liberation Sans.
 if(ZORVANE_WEB_CJK_FONTS)
-    find_package(Python3 REQUIRED COMPONENTS Interpreter)
     set(script_fonts)
     # FILE names the font's regular and bold files, with @ for the weight.
     function(zorvane_page_font language file family)
