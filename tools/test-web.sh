@@ -23,29 +23,14 @@ for argument in "$@"; do
     esac
 done
 
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvane-web
-# The drivers' versions are pinned, so that a run does not change with npm's newest release;
-# each is the newest that runs on Debian 13's Node 20.
-drivers=(playwright-core@1.66.0 puppeteer-core@24.43.1 selenium-webdriver@4.46.0)
+source tools/web-browsers.sh
 
 $build && bash tools/build-web.sh
 [[ -f build-web/site/zorvane.wasm ]] ||
     { echo "No page to test: build-web/site/zorvane.wasm is missing." >&2; exit 2; }
 # The screen reader's session as the desktop's screen-reader test has it: Orca without its
 # recommendations, its speech server kept out of its reach.
-bash tools/setup-debian.sh chromium firefox-esr webkit2gtk-driver nodejs npm xvfb openbox dbus \
-    at-spi2-core python3-pyatspi xdotool procps orca util-linux
-# WebKitWebDriver starts the MiniBrowser of the WebKitGTK it came with.
-minibrowser=$(dpkg -L libwebkit2gtk-4.1-0 | grep '/MiniBrowser$' | head -n 1)
-
-node_modules=$cache/node-$(IFS=-; echo "${drivers[*]}" | tr '@' '-')/node_modules
-if [[ ! -f $node_modules/.complete ]]; then
-    rm -rf "${node_modules%/*}" && mkdir -p "${node_modules%/*}"
-    PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm install \
-        --prefix "${node_modules%/*}" --no-save --no-audit --no-fund --no-package-lock \
-        --loglevel=error "${drivers[@]}"
-    touch "$node_modules/.complete"
-fi
+use_web_browsers openbox dbus at-spi2-core python3-pyatspi xdotool procps orca util-linux
 
 # Each part ends with its own "N passed, N failed, N skipped"; the run ends with their sum. A
 # part that ends otherwise than its count says, or says none, counts as one failure more.
@@ -73,15 +58,10 @@ part() { # part NAME COMMAND...
 
 mkdir -p build-web/test
 part "the site's files" node tests/web/site.cjs build-web/site
-# Selenium is given the driver's address and never looks for a driver; told to stay offline
-# all the same.
 for engine in chromium:Chromium firefox:"Firefox ESR" webkit:WebKitGTK; do
-    part "the page in ${engine#*:}" env NODE_PATH="$node_modules" ZORVANE_ENGINES="${engine%%:*}" \
-        ZORVANE_CHROMIUM=/usr/bin/chromium ZORVANE_FIREFOX=/usr/bin/firefox-esr \
-        ZORVANE_WEBKITWEBDRIVER=/usr/bin/WebKitWebDriver ZORVANE_MINIBROWSER="$minibrowser" \
-        SE_OFFLINE=true node tests/web/page.cjs build-web/site build-web/test
+    part "the page in ${engine#*:}" env ZORVANE_ENGINES="${engine%%:*}" \
+        node tests/web/page.cjs build-web/site build-web/test
 done
-part "the page heard through Orca" env ZORVANE_CHROMIUM=/usr/bin/chromium \
-    bash tests/web/hear_page.sh build-web/site
+part "the page heard through Orca" bash tests/web/hear_page.sh build-web/site
 echo "$passed passed, $failed failed, $skipped skipped"
 ((failed == 0))
