@@ -4,8 +4,10 @@
 # outside the checkout, then builds the game with Debian 13's emscripten into build-web/ and
 # gathers the page any static web server can serve in build-web/site/.
 #
-#   bash tools/build-web.sh [--qt-only]
+#   bash tools/build-web.sh [--qt-only] [--reference-qt]
 #
+# --reference-qt builds, instead of the page's Qt, one with Qt's default configuration for wasm
+# (nothing cut, no size options) and prints its prefix: bench/web.sh's reference window.
 # The Qt cache lives in ${XDG_CACHE_HOME:-~/.cache}/zorvane-web, one folder per Qt version and set
 # of options; delete it to build Qt afresh.
 set -euo pipefail
@@ -13,7 +15,12 @@ shopt -s inherit_errexit # a step that fails inside $(...) ends the script too
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 source tools/debian13-qt.sh
-read_qt_only_option "$@"
+reference_qt=false options=()
+for argument in "$@"; do
+    [[ $argument == --reference-qt ]] && reference_qt=true || options+=("$argument")
+done
+read_qt_only_option "${options[@]}"
+$reference_qt && qt_only=true
 
 jobs=${ZORVANE_JOBS:-2}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zorvane-web
@@ -75,6 +82,11 @@ qt_options=(
     -nomake examples -nomake tests
     "${qt_cuts[@]}"
 )
+
+# Qt's defaults, for the bench's reference; batching the sources only makes it build sooner, and
+# Debian's source lacks the bundled SQLite, which no window links.
+$reference_qt &&
+    qt_options=(-platform wasm-emscripten -unity-build -no-sql-sqlite -nomake examples -nomake tests)
 
 # Mends to Qt's own source for the page, applied once to the cached source; see each file.
 qt_patches=(tools/qtbase-wasm-pointer-scale.patch)
