@@ -92,16 +92,21 @@ endif()
 # Qt's page platform carries DejaVu Sans and Sans Mono, a megabyte, as its default and fallback
 # fonts. The game draws every text in its own fonts (Liberation Sans and the script subsets below,
 # made the default by platform::UsePageFontsByDefault), so Qt's are left out of the link.
-foreach(config "" _RELEASE _MINSIZEREL _RELWITHDEBINFO _DEBUG)
-    set_property(TARGET Qt6::QWasmIntegrationPlugin_resources_1 PROPERTY IMPORTED_OBJECTS${config})
-endforeach()
+# (The bench's reference window keeps them, as Qt's defaults do.)
+if(NOT ZORVANE_BENCH_QT_DEFAULTS)
+    foreach(config "" _RELEASE _MINSIZEREL _RELWITHDEBINFO _DEBUG)
+        set_property(TARGET Qt6::QWasmIntegrationPlugin_resources_1
+            PROPERTY IMPORTED_OBJECTS${config})
+    endforeach()
+endif()
 
 # The game's modal windows return at once and never wait in an event loop of their own, so the
 # page needs no asyncify to hand control back to the browser.
 set_target_properties(zorvane PROPERTIES QT_WASM_EXPORT_NAME createZorvane)
 # qtLoad's environment option needs the module's ENV: the tests pass a seed through it.
 set_target_properties(zorvane PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
-target_link_options(zorvane PRIVATE -Os)
+# Size before speed: binaryen's -Oz takes 13 kB more off the gzipped program than -Os.
+target_link_options(zorvane PRIVATE -Oz)
 # Gives the program Qt's loader (qtloader.js) and its module settings, as qt_add_executable would.
 qt_finalize_target(zorvane)
 
