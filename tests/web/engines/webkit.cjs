@@ -228,6 +228,13 @@ function tabOf(driver, main, output) {
     };
 }
 
+// WebKitGTK 2.52 ends the page's web process now and then in Skia ("integer is too large: 255"):
+// Skia parses its shaders' numbers with strtoull and then checks errno, on the page's main
+// thread, while JavaScriptCore installs each newly compiled wasm function by suspending that
+// thread with a signal (thousands in a start) whose handler leaves errno at EINTR. With wasm
+// interpreted only, no such signal is sent. The game runs slower so, not otherwise.
+const wasmInterpretedOnly = { JSC_useBBQJIT: 'false', JSC_useOMGJIT: 'false' };
+
 async function launch() {
     if (!miniBrowser)
         throw new Error('no MiniBrowser found: install webkit2gtk-driver, or set ' +
@@ -240,7 +247,7 @@ async function launch() {
             drivers.delete(key);
         if (!drivers.has(key))
             drivers.set(key, startDriver({ DISPLAY: x.display, NO_AT_BRIDGE: '1',
-                                           ...environment }));
+                                           ...wasmInterpretedOnly, ...environment }));
         return drivers.get(key);
     };
     await driverFor({});
@@ -262,8 +269,8 @@ async function launch() {
                 proxy: { proxyType: 'manual', httpProxy: '127.0.0.1:9', sslProxy: '127.0.0.1:9',
                          noProxy: ['127.0.0.1', 'localhost'] },
             });
-            // Now and then (one start in three here) the session never comes, while a browser
-            // normally starts within a second: then a driver anew.
+            // Now and then the session never comes, while a browser normally starts within a
+            // second: then a driver anew, up to five times.
             let driver, started;
             for (let attempt = 1; !driver; ++attempt) {
                 started = await driverFor(environment, attempt > 1);
@@ -276,8 +283,8 @@ async function launch() {
                     if (process.env.ZORVANE_DRIVER_LOG)
                         console.error(`WebKitWebDriver: no session in try ${attempt}`);
                     started.process.kill();
-                    if (attempt === 3)
-                        throw new Error('WebKitWebDriver started no browser in three tries');
+                    if (attempt === 5)
+                        throw new Error('WebKitWebDriver started no browser in five tries');
                 }
             }
             try {
