@@ -350,7 +350,10 @@ async function main() {
     }
     try {
         for (const name of engineNames) {
-            const engine = await require(`../tests/web/engines/${name}.cjs`).launch();
+            // WebKit as players run it: its web process may then now and then crash, and the
+            // load is reported and left out.
+            const engine = await require(`../tests/web/engines/${name}.cjs`)
+                .launch({ wasmCompiled: true });
             const results = new Map(sites.map(site => [site, []]));
             const japanese = new Map();
             const failures = [];

@@ -235,7 +235,8 @@ function tabOf(driver, main, output) {
 // interpreted only, no such signal is sent. The game runs slower so, not otherwise.
 const wasmInterpretedOnly = { JSC_useBBQJIT: 'false', JSC_useOMGJIT: 'false' };
 
-async function launch() {
+// `wasmCompiled` runs wasm as players' WebKit does, for timing it, crashes and all.
+async function launch({ wasmCompiled = false } = {}) {
     if (!miniBrowser)
         throw new Error('no MiniBrowser found: install webkit2gtk-driver, or set ' +
                         'ZORVANE_MINIBROWSER');
@@ -247,7 +248,8 @@ async function launch() {
             drivers.delete(key);
         if (!drivers.has(key))
             drivers.set(key, startDriver({ DISPLAY: x.display, NO_AT_BRIDGE: '1',
-                                           ...wasmInterpretedOnly, ...environment }));
+                                           ...(wasmCompiled ? {} : wasmInterpretedOnly),
+                                           ...environment }));
         return drivers.get(key);
     };
     await driverFor({});
