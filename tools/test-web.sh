@@ -30,7 +30,7 @@ $build && bash tools/build-web.sh
     { echo "No page to test: build-web/site/zorvane.wasm is missing." >&2; exit 2; }
 # The screen reader's session as the desktop's screen-reader test has it: Orca without its
 # recommendations, its speech server kept out of its reach.
-use_web_browsers openbox dbus at-spi2-core python3-pyatspi xdotool procps orca util-linux
+use_web_browsers openbox dbus at-spi2-core python3-pyatspi xdotool procps orca util-linux locales
 
 # Each part ends with its own "N passed, N failed, N skipped"; the run ends with their sum. A
 # part that ends otherwise than its count says, or says none, counts as one failure more.
@@ -57,9 +57,18 @@ part() { # part NAME COMMAND...
 }
 
 mkdir -p build-web/test
+# WebKitGTK takes the page's language from the C library's locale, which a fresh system has for
+# C alone: the languages the cases ask for are made in a folder of the run's own.
+locales=$PWD/build-web/test/locales
+mkdir -p "$locales"
+for locale in de_DE ja_JP ar_EG; do
+    # Its status says 1 for mere warnings, when the locale is still made.
+    localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8" 2>/dev/null ||
+        [[ -d $locales/$locale.UTF-8 ]]
+done
 part "the site's files" node tests/web/site.cjs build-web/site
 for engine in chromium:Chromium firefox:"Firefox ESR" webkit:WebKitGTK; do
-    part "the page in ${engine#*:}" env ZORVANE_ENGINES="${engine%%:*}" \
+    part "the page in ${engine#*:}" env LOCPATH="$locales" ZORVANE_ENGINES="${engine%%:*}" \
         node tests/web/page.cjs build-web/site build-web/test
 done
 part "the page heard through Orca" bash tests/web/hear_page.sh build-web/site
