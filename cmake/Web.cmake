@@ -43,10 +43,10 @@ zorvane_copy_manual(zorvane_site_manual ${ZORVANE_SITE})
 # the game, in any language, draws: a tenth of the whole font.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(latin_fonts)
+list(TRANSFORM zorvane_ts_files PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE translations)
 foreach(weight Regular Bold)
     set(font ${generated}/fonts/LiberationSans-${weight}.ttf)
     set(whole ${PROJECT_SOURCE_DIR}/assets/LiberationSans-${weight}.ttf)
-    list(TRANSFORM zorvane_ts_files PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE translations)
     add_custom_command(OUTPUT ${font}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/fonts
         COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tools/subset-font.py --every-text
