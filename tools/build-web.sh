@@ -30,43 +30,6 @@ build=$source_dir/build-web
 # line that Debian keeps patched.
 qt_source_suite=trixie
 
-# What the page's Qt leaves out: whatever the game never shows, reads or calls, a group to a line.
-# Qt's configure turns off with them what depends on them alone.
-qt_cuts=(
-    # Lists, tables, trees and their models: the game shows none.
-    -no-feature-itemviews -no-feature-standarditemmodel -no-feature-filesystemmodel
-    -no-feature-proxymodel -no-feature-stringlistmodel -no-feature-completer
-    # Dialogs the game never opens: its only box is a message box.
-    -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
-    -no-feature-progressdialog -no-feature-inputdialog -no-feature-errormessage -no-feature-wizard
-    # Widgets the game never shows: its windows hold buttons, labels and its own picture.
-    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-dial -no-feature-lcdnumber
-    -no-feature-mdiarea -no-feature-dockwidget -no-feature-mainwindow -no-feature-menubar
-    -no-feature-toolbar -no-feature-toolbox -no-feature-tabwidget -no-feature-tabbar
-    -no-feature-splitter -no-feature-splashscreen -no-feature-statusbar -no-feature-sizegrip
-    -no-feature-rubberband -no-feature-keysequenceedit -no-feature-graphicsview
-    -no-feature-graphicseffect -no-feature-syntaxhighlighter -no-feature-textbrowser
-    -no-feature-commandlinkbutton -no-feature-radiobutton -no-feature-groupbox
-    -no-feature-spinbox -no-feature-slider -no-feature-progressbar -no-feature-stackedwidget
-    -no-feature-formlayout -no-feature-scroller -no-feature-combobox -no-feature-fontcombobox
-    # Text and image formats the game never reads or writes: its images are PNG or raw pixels.
-    # XPM stays: Qt's drag and drop, which its page platform needs, draws its cursors from it.
-    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
-    -no-feature-movie -no-feature-imageformat_bmp -no-feature-imageformat_ppm
-    -no-feature-imageformat_xbm -no-feature-pdf -no-feature-picture -no-feature-ico
-    -no-feature-gif -no-libjpeg
-    # Desktop services a page has no use for, and style sheets, which the game never sets. What's
-    # This stays: screen readers read the board's keys as its help text.
-    -no-feature-style-stylesheet -no-feature-cssparser -no-feature-undocommand
-    -no-feature-undostack -no-feature-undogroup -no-feature-undoview -no-feature-systemtrayicon
-    -no-feature-statustip -no-feature-sessionmanager -no-feature-tabletevent
-    # Core classes the game never calls: XML, MIME types, other calendars, shared memory and
-    # semaphores, watched files.
-    -no-feature-xmlstream -no-feature-mimetype -no-feature-jalalicalendar
-    -no-feature-islamiccivilcalendar -no-feature-sharedmemory -no-feature-systemsemaphore
-    -no-feature-filesystemwatcher
-)
-
 # What Qt is built with; any change here gives a fresh cache folder. One thread: a threaded page
 # needs cross-origin isolation headers that a plain static host does not send. OpenGL stays: Qt
 # 6.8 compiles the wasm backing store, which widgets paint into a 2D canvas through, only with it.
@@ -80,8 +43,8 @@ qt_options=(
     -no-feature-xml -no-feature-testlib
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
     -nomake examples -nomake tests
-    "${qt_cuts[@]}"
 )
+mapfile -t -O "${#qt_options[@]}" qt_options < <(qt_feature_cuts web)
 
 # Qt's defaults, for the bench's reference; batching the sources only makes it build sooner, and
 # Debian's source lacks the bundled SQLite, which no window links.

@@ -31,17 +31,18 @@ install_missing_packages() {
 qt_source_suite=trixie
 
 # What Qt is built with; any change here gives a fresh cache folder. Features the game does not
-# use are left out to keep the program small; Debian's source lacks the tablet library. Sources
-# are compiled 32 to a batch, which builds in a fraction of the time.
+# use are left out to keep the program small. Sources are compiled 32 to a batch, which builds in
+# a fraction of the time.
 qt_options=(
     -static -release -optimize-size -unity-build
     -xplatform win32-g++ -device-option CROSS_COMPILE=x86_64-w64-mingw32-
     -no-opengl
     -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-printsupport
-    -no-feature-concurrent -no-feature-xml -no-feature-tabletevent
-    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+    -no-feature-concurrent -no-feature-xml
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype
     -nomake examples -nomake tests
 )
+mapfile -t -O "${#qt_options[@]}" qt_options < <(qt_feature_cuts windows)
 # Qt 6.8's Windows platform plugin speaks UI Automation through MinGW-w64's headers, which
 # Debian 12's MinGW-w64 10 cannot give it: uiautomationcoreapi.h declares
 # UiaRaiseAutomationPropertyChangedEvent with a parameter named "new", which C++ refuses, and

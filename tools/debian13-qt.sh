@@ -58,6 +58,51 @@ fetch_qt_source() {
     echo "${unpacked[0]%/}"
 }
 
+# What the static Qt leaves out for the page (web) or Windows (windows): whatever the game never
+# shows, reads or calls, a group to a line; prints configure's options. Qt's configure turns off
+# with them what depends on them alone.
+qt_feature_cuts() {
+    local web=false features
+    [[ $1 == web ]] && web=true
+    features=(
+        # Models and views for lists, tables and trees: the game shows none.
+        filesystemmodel proxymodel stringlistmodel completer
+        # Dialogs the game never opens: its only box is a message box.
+        colordialog filedialog fontdialog progressdialog errormessage wizard
+        # Widgets the game never shows: its windows hold buttons, labels and its own picture.
+        calendarwidget datetimeedit dial lcdnumber mdiarea dockwidget mainwindow menubar toolbar
+        toolbox tabwidget tabbar splitter splashscreen statusbar sizegrip rubberband
+        keysequenceedit syntaxhighlighter textbrowser progressbar formlayout scroller
+        fontcombobox
+        # Text and image formats the game never reads or writes: its images are PNG or raw
+        # pixels. XPM stays: Qt's drag and drop, which its page platform needs, draws its cursors
+        # from it.
+        textmarkdownreader textmarkdownwriter textodfwriter movie imageformat_bmp imageformat_ppm
+        imageformat_xbm pdf picture ico gif
+        # Style sheets, which the game never sets, and desktop services it does not use: undo,
+        # the tray, status tips, session management (settings are written as they change),
+        # tablets. What's This stays: screen readers read the board's keys as its help text.
+        style-stylesheet cssparser undocommand undostack undogroup undoview systemtrayicon
+        statustip sessionmanager tabletevent
+        # Core classes the game never calls: MIME types, other calendars, shared memory and
+        # semaphores, watched files.
+        mimetype jalalicalendar islamiccivilcalendar sharedmemory systemsemaphore
+        filesystemwatcher
+    )
+    if $web; then
+        # Qt 6.8's Windows style includes the headers of views, combo boxes, spin boxes, radio
+        # buttons, group boxes, command links, graphics views, text edits and the input dialog
+        # whatever the features say, so only the page goes without them, and without the slider,
+        # which their scroll bars need.
+        features+=(itemviews standarditemmodel inputdialog combobox spinbox stackedwidget
+            radiobutton groupbox commandlinkbutton graphicsview graphicseffect slider)
+        # The Windows tests read the translations' sources, which are XML.
+        features+=(xmlstream)
+    fi
+    printf -- '-no-feature-%s\n' "${features[@]}"
+    echo -no-libjpeg
+}
+
 upstream_of() { local version=${1#*:}; echo "${version%%[+-]*}"; }
 
 # Builds and installs Qt from SOURCE into PREFIX with the configure options that follow, once.
