@@ -51,15 +51,20 @@ mapfile -t -O "${#qt_options[@]}" qt_options < <(qt_feature_cuts web)
 $reference_qt &&
     qt_options=(-platform wasm-emscripten -unity-build -no-sql-sqlite -nomake examples -nomake tests)
 
-# Mends to Qt's own source for the page, applied once to the cached source; see each file.
-qt_patches=(tools/qtbase-wasm-pointer-scale.patch)
+# Mends to Qt's own source for the page, applied to a copy of Debian's source for each build; see
+# each file. The reference keeps Qt's style images and takes only the pointer mend, which changes
+# nothing it sends.
+qt_patches=(tools/qtbase-wasm-pointer-scale.patch tools/qtbase-wasm-style-images.patch)
+$reference_qt && qt_patches=(tools/qtbase-wasm-pointer-scale.patch)
 
-apply_qt_patches() { # apply_qt_patches SOURCE
+# Prints DEST, a copy of Debian's Qt SOURCE with the patches applied.
+patched_qt_source() { # patched_qt_source SOURCE DEST
     local patch
+    rm -rf "$2" && cp -a "$1" "$2"
     for patch in "${qt_patches[@]}"; do
-        patch -d "$1" -p1 -R --dry-run -s -f <"$source_dir/$patch" >/dev/null 2>&1 ||
-            patch -d "$1" -p1 -s -f <"$source_dir/$patch" >&2
+        patch -d "$2" -p1 -s -f <"$source_dir/$patch" >&2
     done
+    echo "$2"
 }
 
 install_missing_packages() {
@@ -120,11 +125,11 @@ build_static_qt() {
         "${qt_options[@]}" "$(cat "${qt_patches[@]}")")
     if [[ ! -f $prefix/.complete ]]; then
         check_host_qt "$version" "for the web"
-        qt_source=$(fetch_qt_source "$version")
-        apply_qt_patches "$qt_source"
+        qt_source=$(patched_qt_source "$(fetch_qt_source "$version")" "$prefix.source")
         build_qt "static Qt $(upstream_of "$version") for wasm" "$qt_source" "$prefix" \
             "${qt_options[@]}" -qt-host-path /usr -- \
             -DQT_HOST_PATH_CMAKE_DIR="$(system_cmake_dir)"
+        rm -rf "$qt_source"
     fi
     echo "$prefix"
 }
