@@ -62,18 +62,17 @@ fetch_qt_source() {
 # shows, reads or calls, a group to a line; prints configure's options. Qt's configure turns off
 # with them what depends on them alone.
 qt_feature_cuts() {
-    local web=false features
-    [[ $1 == web ]] && web=true
-    features=(
+    local features=(
         # Models and views for lists, tables and trees: the game shows none.
-        filesystemmodel proxymodel stringlistmodel completer
+        itemviews standarditemmodel filesystemmodel proxymodel stringlistmodel completer
         # Dialogs the game never opens: its only box is a message box.
-        colordialog filedialog fontdialog progressdialog errormessage wizard
+        colordialog filedialog fontdialog progressdialog inputdialog errormessage wizard
         # Widgets the game never shows: its windows hold buttons, labels and its own picture.
         calendarwidget datetimeedit dial lcdnumber mdiarea dockwidget mainwindow menubar toolbar
         toolbox tabwidget tabbar splitter splashscreen statusbar sizegrip rubberband
-        keysequenceedit syntaxhighlighter textbrowser progressbar formlayout scroller
-        fontcombobox
+        keysequenceedit graphicsview graphicseffect syntaxhighlighter textbrowser
+        commandlinkbutton radiobutton groupbox spinbox slider progressbar stackedwidget
+        formlayout scroller combobox fontcombobox
         # Text and image formats the game never reads or writes: its images are PNG or raw
         # pixels. XPM stays: Qt's drag and drop, which its page platform needs, draws its cursors
         # from it.
@@ -84,20 +83,25 @@ qt_feature_cuts() {
         # tablets. What's This stays: screen readers read the board's keys as its help text.
         style-stylesheet cssparser undocommand undostack undogroup undoview systemtrayicon
         statustip sessionmanager tabletevent
-        # Core classes the game never calls: MIME types, other calendars, shared memory and
+        # Core classes the game never calls: XML, MIME types, other calendars, shared memory and
         # semaphores, watched files.
-        mimetype jalalicalendar islamiccivilcalendar sharedmemory systemsemaphore
+        xmlstream mimetype jalalicalendar islamiccivilcalendar sharedmemory systemsemaphore
         filesystemwatcher
     )
-    if $web; then
-        # Qt 6.8's Windows style includes the headers of views, combo boxes, spin boxes, radio
-        # buttons, group boxes, command links, graphics views, text edits and the input dialog
-        # whatever the features say, so only the page goes without them, and without the slider,
-        # which their scroll bars need.
-        features+=(itemviews standarditemmodel inputdialog combobox spinbox stackedwidget
-            radiobutton groupbox commandlinkbutton graphicsview graphicseffect slider)
-        # The Windows tests read the translations' sources, which are XML.
-        features+=(xmlstream)
+    if [[ $1 == windows ]]; then
+        # Qt 6.8's Windows style draws views, combo and spin boxes, radio buttons, group boxes,
+        # command links, graphics views, tabs, progress bars, tool bars and the input dialog
+        # whatever the features say, so Windows keeps them and what they need (the slider for
+        # scroll bars, the main window for tool bars). Its tests read the translations' sources,
+        # which are XML.
+        local kept=" itemviews standarditemmodel inputdialog mainwindow toolbar tabwidget tabbar
+            graphicsview graphicseffect commandlinkbutton radiobutton groupbox spinbox slider
+            progressbar stackedwidget combobox xmlstream "
+        local feature cut=()
+        for feature in "${features[@]}"; do
+            [[ $kept == *[[:space:]]$feature[[:space:]]* ]] || cut+=("$feature")
+        done
+        features=("${cut[@]}")
     fi
     printf -- '-no-feature-%s\n' "${features[@]}"
     echo -no-libjpeg
