@@ -92,11 +92,12 @@ qt_feature_cuts() {
         # Qt 6.8's Windows style draws views, combo and spin boxes, radio buttons, group boxes,
         # command links, graphics views, tabs, progress bars, tool bars and the input dialog
         # whatever the features say, so Windows keeps them and what they need (the slider for
-        # scroll bars, the main window for tool bars). Its tests read the translations' sources,
-        # which are XML.
+        # scroll bars, the main window for tool bars), and style sheets, which its Windows 11
+        # style asks the application for. Its tests read the translations' sources, which are
+        # XML.
         local kept=" itemviews standarditemmodel inputdialog mainwindow toolbar tabwidget tabbar
             graphicsview graphicseffect commandlinkbutton radiobutton groupbox spinbox slider
-            progressbar stackedwidget combobox xmlstream "
+            progressbar stackedwidget combobox style-stylesheet cssparser xmlstream "
         local feature cut=()
         for feature in "${features[@]}"; do
             [[ $kept == *[[:space:]]$feature[[:space:]]* ]] || cut+=("$feature")
