@@ -43,6 +43,7 @@ qt_options=(
     -nomake examples -nomake tests
 )
 mapfile -t -O "${#qt_options[@]}" qt_options < <(qt_feature_cuts windows)
+
 # Qt 6.8's Windows platform plugin speaks UI Automation through MinGW-w64's headers, which
 # Debian 12's MinGW-w64 10 cannot give it: uiautomationcoreapi.h declares
 # UiaRaiseAutomationPropertyChangedEvent with a parameter named "new", which C++ refuses, and
